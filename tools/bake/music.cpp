@@ -1,4 +1,4 @@
-#include "music.h"
+#include "bake/music.h"
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -6,11 +6,12 @@
 #include <unistd.h>
 
 #include <cstring>
-#include <fstream>
 #include <regex>
-#include <sstream>
 #include <stdexcept>
 #include <vector>
+
+#include "bake/files.h"
+#include "pack/checksum.h"
 
 namespace bake {
 namespace {
@@ -20,14 +21,6 @@ namespace fs = std::filesystem;
 constexpr auto kSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 // In decibels. Vorbis overshoots a little, so the loudest sample stays well short of full scale.
 constexpr auto kPeak = "-4";
-
-std::string contentsOf(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read " + file.string());
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 pid_t spawn(std::vector<std::string> command, const fs::path& log) {
     std::vector<char*> argv;
@@ -50,12 +43,12 @@ std::string run(const std::vector<std::string>& command, const fs::path& scratch
     const fs::path log = scratch / "tool.log";
     int status = 0;
     if (waitpid(spawn(command, log), &status, 0) < 0 || status != 0)
-        throw std::runtime_error(command[0] + " failed:\n" + contentsOf(log));
-    return contentsOf(log);
+        throw std::runtime_error(command[0] + " failed:\n" + readFile(log));
+    return readFile(log);
 }
 
 std::string loopSeconds(const fs::path& score) {
-    const std::string text = contentsOf(score);
+    const std::string text = readFile(score);
     std::smatch line;
     if (!std::regex_search(text, line, std::regex(R"(%%loop-seconds +([0-9.]+))")))
         throw std::runtime_error(score.string() + ": no %%loop-seconds line");
@@ -103,7 +96,17 @@ std::string renderMusic(const fs::path& score, const fs::path& scratch) {
     const std::string seconds = loopSeconds(score);
     fs::create_directories(scratch);
     const fs::path take = perform(transcribe(score, scratch), scratch);
-    return contentsOf(encode(foldTail(take, seconds, scratch), scratch));
+    return readFile(encode(foldTail(take, seconds, scratch), scratch));
+}
+
+std::string cachedMusic(const fs::path& score, const fs::path& cache) {
+    const fs::path kept = cache / (hex(pack::checksum(readFile(score))) + ".ogg");
+    if (!fs::exists(kept)) {
+        fs::remove_all(cache);
+        writeFile(kept, renderMusic(score, cache / "scratch"));
+        fs::remove_all(cache / "scratch");
+    }
+    return readFile(kept);
 }
 
 }  // namespace bake

@@ -9,6 +9,7 @@
 #include "bake/arranger.h"
 #include "bake/composer.h"
 #include "bake/files.h"
+#include "bake/music.h"
 #include "pack/pack.h"
 
 namespace bake {
@@ -50,6 +51,12 @@ stage::Symbol finish(const Draft& draft, const Workshop& workshop, Blobs& blobs)
     return symbol;
 }
 
+/// What the whole game needs besides pictures travels in the shell's pack.
+void addShellFiles(const Folders& folders, Blobs& blobs) {
+    blobs[pack::kFont] = readFile(fontFile("Linux Libertine O", "Bold"));
+    blobs[pack::kMusic] = cachedMusic(folders.content / "music/gravelune.abc", folders.build / "music");
+}
+
 struct Bake {
     Workshop workshop;
     Draft draft;
@@ -66,7 +73,7 @@ struct Bake {
     void write(const Folders& folders) const {
         Blobs blobs;
         const stage::Symbol root = finish(draft, workshop, blobs);
-        if (workshop.name() == "shell") blobs[pack::kFont] = readFile(fontFile("Linux Libertine O", "Bold"));
+        if (workshop.name() == "shell") addShellFiles(folders, blobs);
         const std::string bytes = pack::encode(root, blobs);
         writeFile(folders.build / "packs" / (workshop.name() + ".pack"), bytes);
         workshop.sweep();
