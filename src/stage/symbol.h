@@ -32,6 +32,8 @@ const T& onFrame(const std::vector<T>& values, int frame) {
 struct Picture {
     PictureId id = 0;
     Rect rect;
+
+    bool operator==(const Picture&) const = default;
 };
 
 /// A flat, translucent veil.
@@ -39,11 +41,15 @@ struct Wash {
     Rect rect;
     Colour colour = 0;
     double alpha = 1;
+
+    bool operator==(const Wash&) const = default;
 };
 
 struct TextStyle {
     double size = 0;
     Colour colour = 0;
+
+    bool operator==(const TextStyle&) const = default;
 };
 
 struct Layer;
