@@ -1,4 +1,5 @@
 option(GRAVELUNE_SANITIZE "Build under the address and undefined-behaviour sanitizers" OFF)
+set(GRAVELUNE_PACKS_DIR ${PROJECT_BINARY_DIR}/packs CACHE PATH "The packs that tests and tools play")
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)

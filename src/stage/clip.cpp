@@ -1,6 +1,7 @@
 #include "stage/clip.h"
 
 #include <algorithm>
+#include <bit>
 #include <utility>
 
 #include "stage/stage.h"
@@ -15,6 +16,11 @@ Clip::Clip(Stage& stage, const Symbol& symbol, Clip* parent)
       pose_(stage::onFrame(symbol.poses, parent != nullptr ? parent->frame_ : 1)),
       visible_(!symbol.hidden) {
     placeChildren(0);
+}
+
+bool Clip::standsOnOneFrame() const {
+    return parent_ != nullptr && depth_ < parent_->symbol_.layers.size() &&
+           std::has_single_bit(parent_->symbol_.layers[depth_].frames);
 }
 
 std::string Clip::path() const {

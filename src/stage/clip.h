@@ -46,6 +46,12 @@ public:
     Clip* parent() const { return parent_; }
     bool discarded() const { return discarded_; }
 
+    /// Whether it is placed on just one of its parent's frames.
+    bool standsOnOneFrame() const;
+    bool within(const Clip& ancestor) const {
+        return this == &ancestor || (parent_ != nullptr && parent_->within(ancestor));
+    }
+
     /// The names from the top of the stage down to this clip, joined by dots.
     std::string path() const;
 

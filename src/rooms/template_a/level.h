@@ -1,0 +1,71 @@
+#pragma once
+
+#include <vector>
+
+#include "rooms/level.h"
+
+/// The rooms of levels 1 and 2: everything answers a click, an item stays selected until another is, and item
+/// panels slide up from below.
+namespace rooms::template_a {
+
+/// Where every panel waits, below the screen.
+inline constexpr stage::Point kParked{418, 1213};
+inline constexpr Milliseconds kSlide = 500ms;
+
+/// The panel `panelMcN` of item N.
+struct ItemPanel {
+    ItemId item;
+    Actions onClose;
+};
+
+/// An item that leaves the bar at the pick-up that empties it.
+struct Container {
+    ItemId item;
+    Condition emptied;
+};
+
+struct Design {
+    rooms::Design rooms;
+    std::vector<ItemId> startingItems;
+    std::vector<Container> containers;
+    std::vector<ItemPanel> panels;
+    stage::Point panelsOpenAt;
+    Actions onSelect;  ///< After every selection, once any panel has started to open.
+    Actions onClose;   ///< After the close of any item panel: the icons' frames.
+};
+
+class Level : public rooms::Level {
+public:
+    Level(stage::Clip& clip, shell::LevelHost& host, Design design);
+
+    /// The level of a context that is known to be in template A.
+    static Level& of(const Context& context) { return dynamic_cast<Level&>(context.level); }
+
+    /// Raises or lowers `stopPanel`. While it is up no item panel opens.
+    void setPanelShown(bool shown);
+
+    /// Sends `panelMcN` away, whether or not it is an item's, and puts the bar's icons in order.
+    void closeFunc(int number);
+
+    static constexpr stage::Glow kGlow{.colour = 0xffffcc, .blur = 5, .strength = 5};
+
+private:
+    void iconTapped(ItemId item) override { selectFunc(item); }
+    void targetTapped(stage::Clip& target) override { hitObjFunc(target); }
+    void viewEntered() override;
+
+    void startFunc();
+    void selectFunc(ItemId item);
+    void openPanel(ItemId item);
+    void hitObjFunc(const stage::Clip& target);
+
+    std::vector<ItemPanel> panels_;
+    stage::Point panelsOpenAt_;
+    Actions onSelect_;
+    Actions onClose_;
+};
+
+/// `design` is asked afresh for each play, so its actions may share state that lasts for one play.
+shell::LevelFactory levelClass(Design (*design)());
+
+}  // namespace rooms::template_a
