@@ -1,0 +1,18 @@
+#include "levels/level2/level2.h"
+
+#include "levels/level2/tables.h"
+
+namespace level2 {
+
+rooms::template_a::Design design() {
+    return {
+        .rooms = {.views = views(), .props = props(), .restores = restores(), .uses = uses()},
+        .containers = containers(),
+        .panels = panels(),
+        .panelsOpenAt = {401.6, 329.1},
+        .onSelect = onSelect(),
+        .onClose = onClose(),
+    };
+}
+
+}  // namespace level2

@@ -1,0 +1,33 @@
+#include "levels/level2/tables.h"
+#include "puzzles/dials.h"
+
+namespace level2 {
+
+using namespace rooms;
+using puzzles::numbered;
+using puzzles::TileLock;
+
+Action falconLock() {
+    return puzzles::wire(
+        TileLock{.tiles = numbered("sy", 6),
+                 .solution = {4, 3, 2, 1, 5, 6},
+                 .gate = Flag::PapyrusRead,
+                 .solved = {set(Flag::FalconOpen), consume(Item::Papyrus), showResultIn("zs5")}});
+}
+
+Action jackalLock() {
+    return puzzles::wire(
+        TileLock{.tiles = numbered("sym", 4),
+                 .solution = {2, 1, 3, 4},
+                 .gate = Flag::StelaRead,
+                 .solved = {set(Flag::JackalOpen), consume(Item::Stela), showResultIn("zs5")}});
+}
+
+Action letterLock() {
+    return puzzles::wire(TileLock{.tiles = numbered("al", 11),
+                                  .solution = {19, 1, 18, 3, 15, 16, 8, 1, 7, 21, 19},  // SARCOPHAGUS
+                                  .gate = Flag::MapRead,
+                                  .solved = {set(Flag::CupboardOpen), consume(Item::Map), go("zs11")}});
+}
+
+}  // namespace level2

@@ -1,0 +1,103 @@
+#include "levels/level2/tables.h"
+
+namespace level2 {
+
+using namespace rooms;
+
+namespace {
+
+/// A prop that offers an item once something has opened it.
+Prop holds(std::string name, Labels liveIn, Item item, int frame = 2) {
+    return {std::move(name), std::move(liveIn), {at(frame, {offer(item)})}};
+}
+
+}  // namespace
+
+std::vector<Prop> props() {
+    return {
+        // The study
+        holds("knightBowl", {"bg1", "zs13"}, Item::Knight, 1),
+        holds("statueStand", {"zs1"}, Item::Papyrus),
+        holds("lamp", {"zs2"}, Item::Candle),
+        holds("jar", {"zs4"}, Item::Matches),
+        holds("book", {"zs10"}, Item::Map),
+        holds("mummyBody", {"zs17"}, Item::MummyInset),
+        holds("sofa", {"zs31"}, Item::SofaBook),
+        holds("starIronBox", {"zs35"}, Item::StarInset, 3),
+        {"ceiling", {"zs2"}, {steps(2, 4, 100ms)}},
+        {"ceiling", {"bg1"}, {at(4, {leadsTo("dlHit", "zs18")})}},
+        {"god1", {"zs5"}, {at(1, {leadsTo("hit1", "zs6"), falconLock()}), at(2, {offer(Item::FalconStone)})}},
+        {"god1", {"zs6"}, {at(1, {falconLock()})}},
+        {"god2",
+         {"zs4", "zs5"},
+         {at(1, {leadsTo("hit2", "zs8"), jackalLock()}), at(2, {offer(Item::LeftEye)})}},
+        {"god2", {"zs8"}, {at(1, {jackalLock()})}},
+        {"mummyCupboard", {"zs11"}, {at(1, {leadsTo("hit3", "zs12")}), at(2, {offer(Item::RightEye)})}},
+        {"cobra",
+         {"zs13"},
+         {at(1, {target("cobraLeftEye"), target("cobraRightEye")}), at(2, {offer(Item::CobraStone)})}},
+        {"mummyHead",
+         {"zs16"},
+         {at(1, {target("stone1"), target("stone2"), target("stone3")}), at(2, {offer(Item::AnkhKey)})}},
+        {"carpetedFloor",
+         {"zs18"},
+         {at(1, {when(taken(Item::CatHead), {button("carpet", {set(Flag::CarpetMoved), gotoFrame(2)})})}),
+          at(2, {leadsTo("baseDoor", "zs20")})}},
+        {"basementDoor", {"zs20"}, {at(1, {target("basementLock")}), at(2, {leadsTo("basementBg", "bg2")})}},
+        {"basementLock", {"zs20"}, {steps(2, 3), at(3, {asLevel({send("basementDoor", 2)})})}},
+        {"switchBoard1",
+         {"zs29"},
+         {at(1, {button("sw", {set(Flag::SwitchboardOpen), gotoFrame(3)})}),
+          at(3, {leadsTo("hit8", "zs30")})}},
+
+        // The panels of what is found there
+        {"panelMc4", {}, {at(1, {target("candle")})}},
+        {"panelMc4.candle", {}, {steps(2, 3), at(3, {offer(Item::SunStone)})}},
+        {"panelMc14", {}, {at(1, {wireWatchHands()}), at(2, {offer(Item::LyreKey)})}},
+        {"panelMc18", {}, {at(1, {button("sofaBook", {set(Flag::SofaBookOpen), send("sofaBook", 2)})})}},
+        holds("sofaBook", {}, Item::Label),
+    };
+}
+
+std::vector<Restore> restores() {
+    return {
+        // The study
+        hiddenOnce("ironRod", taken(Item::IronRod)),
+        hiddenOnce("watch", taken(Item::Watch)),
+        restore("ceiling", Flag::CeilingStruck, 4),
+        hiddenOnce("roofTile", no(Flag::CeilingFallen)),
+        hiddenOnce("thing3", no(Flag::CeilingFallen)),
+        restore("lamp", Flag::LanternOpen, 2),
+        restore("statue", Flag::CatMended, 2),
+        restore("statueStand", Flag::CatMended, 2),
+        restore("jar", Flag::JarMoved, 2),
+        restore("matchBoxJug", Flag::JarMoved, 2),
+        restore("god1", Flag::FalconOpen, 2),
+        restore("god2", Flag::JackalOpen, 2),
+        restore("book", Flag::BookOpen, 2),
+        restore("mummyCupboard", Flag::CupboardOpen, 2),
+        restore("cobraLeftEye", Flag::LeftEyeSet, 2),
+        restore("cobraRightEye", Flag::RightEyeSet, 2),
+        restore("cobra", bothEyesSet(), 2),
+        restore("stone1", Flag::Stone1Set, 2),
+        restore("stone2", Flag::Stone2Set, 2),
+        restore("stone3", Flag::Stone3Set, 2),
+        restore("mummyHead", Flag::MaskOff, 2),
+        restore("mummyBody", allStonesSet(), 2),
+        restore("carpetedFloor", Flag::CarpetMoved, 2),
+        restore("bg1_hit10", Flag::CarpetMoved, 2),
+        restore("basementLock", Flag::TrapdoorUnlocked, 3),
+        restore("basementDoor", Flag::TrapdoorUnlocked, 2),
+        restore("sofa", Flag::SofaSearched, 2),
+        restore("bg1_hit12", Flag::SofaSearched, 2),
+        restore("starIronBox", Flag::StarBoxOpen, 3),
+        restore("switchBoard1", Flag::SwitchboardOpen, 3),
+        restore("switchBoard1", Flag::FanWired, 4).only({"zs29"}),
+        restore("pluggedLeads", Flag::FanWired, 2),
+        restore("fan", Flag::FanWired, 2),
+        hiddenOnce("fanIron", taken(Item::FanInset)),
+        hiddenOnce("thing28", no(Flag::FanWired)),
+    };
+}
+
+}  // namespace level2
