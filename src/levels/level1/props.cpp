@@ -64,11 +64,11 @@ std::vector<Restore> restores() {
         restore("mummy2", Flag::CrownPlaced, 2),
 
         // The treasury
-        Restore{"treasureBox", Flag::GridSolved, {showSolvedGrid()}}.except({"zs9"}),
+        Restore{"treasureBox", Flag::GridSolved, {showSolvedGrid()}}.only({"bg2", "zs8"}),
         {"puzzle2", Flag::GridSolved, {showSolvedGrid()}},
         restore("shieldBars", Flag::GridSolved, 2),
         restore("shieldHitz7", Flag::ShieldPlaced, 2),
-        restore("treasureBox", Flag::ShieldPlaced, 2).except({"zs9"}),
+        restore("treasureBox", Flag::ShieldPlaced, 2),
         restore("artifacts", Flag::CatPlaced, 2),
         restore("tBox", Flag::CatPlaced, 2),
         restore("finalClue", Flag::AnkhPlaced, 2),
