@@ -124,6 +124,10 @@ Action playFrom(int frame) {
     return [frame](const Context& c) { c.self.playFrom(frame); };
 }
 
+Action stop() {
+    return [](const Context& c) { c.self.stop(); };
+}
+
 Action send(std::string path, int frame) {
     return as(std::move(path), {gotoFrame(frame)});
 }

@@ -111,6 +111,7 @@ Action iconFrame(ItemId item, Condition condition, int frame);
 
 Action gotoFrame(int frame);
 Action playFrom(int frame);
+Action stop();
 Action send(std::string path, int frame);
 Action show(std::string path);
 Action hide(std::string path);

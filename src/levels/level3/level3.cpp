@@ -6,7 +6,11 @@ namespace level3 {
 
 rooms::template_b::Design design() {
     return {
-        .rooms = {.views = views(), .props = props(), .restores = restores(), .uses = uses(), .onPickUp = onPickUp()},
+        .rooms = {.views = views(),
+                  .props = props(),
+                  .restores = restores(),
+                  .uses = uses(),
+                  .onPickUp = onPickUp()},
         .panels = panels(),
     };
 }

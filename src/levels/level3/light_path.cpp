@@ -13,7 +13,8 @@ using namespace rooms;
 constexpr std::array kWalk{13, 9, 5, 6, 10, 14, 15, 11, 7, 8, 12, 16, 12, 8, 7, 6, 5, 9, 13};
 
 void draw(const LightPath& path, const stage::Clip& grid) {
-    for (int cell = 1; cell <= LightPath::kCells; ++cell) grid.child("r", cell).gotoFrame(cell == path.lit() ? 2 : 1);
+    for (int cell = 1; cell <= LightPath::kCells; ++cell)
+        grid.child("r", cell).gotoFrame(cell == path.lit() ? 2 : 1);
 }
 
 }  // namespace

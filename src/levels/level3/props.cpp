@@ -23,7 +23,9 @@ Prop snake() {
 
 /// Once the cockroach can see, it calls back a player who leaves the moment that its eyes appear.
 Prop eye(std::string name) {
-    return {std::move(name), {"s25", "s26"}, {at(2, {asLevel({after(300ms, {when(bothEyesSet(), {go("s25")})})})})}};
+    return {std::move(name),
+            {"s25", "s26"},
+            {at(2, {asLevel({after(300ms, {when(bothEyesSet(), {go("s25")})})})})}};
 }
 
 Props serpentHall() {
@@ -87,7 +89,8 @@ Props inPanels() {
         {"potbox",
          {},
          {opensBy("boxes1", Flag::PotBoxOpened), at(2, {target("hitobj6")}),
-          at(3, {wireLightPath(Flag::TabletRead, {set(Flag::Openboxes), consume(Item::Tablet), gotoFrame(4), advert()})}),
+          at(3, {wireLightPath(Flag::TabletRead,
+                               {set(Flag::Openboxes), consume(Item::Tablet), gotoFrame(4), advert()})}),
           at(4, {offer(Item::SealedPot)})}},
 
         {"panel6_mc", {}, {at(1, {target("hitobj7")})}},
@@ -111,38 +114,27 @@ Prop flame(int number) {
 
 std::vector<Prop> props() {
     Props all;
-    for (const Props& some : {serpentHall(), doorHall(), inPanels()}) all.insert(all.end(), some.begin(), some.end());
+    for (const Props& some : {serpentHall(), doorHall(), inPanels()})
+        all.insert(all.end(), some.begin(), some.end());
     for (int number = 1; number <= 13; ++number) all.push_back(flame(number));
     return all;
 }
 
 std::vector<Restore> restores() {
     return {
-        hiddenOnce("hita3", Flag::Opensymbol),
-        restore("symbol1", Flag::Opensymbol, 2),
-        restore("eyebox", Flag::AmuletSet, 6),
-        restore("eyebox", taken(Item::Coin), 7),
-        restore("eyebox", Flag::MoonSet, 9),
-        restore("coinstand", Flag::CoinSet, 2),
-        restore("eye1", Flag::LeftEyeSet, 2),
-        restore("eye2", Flag::RightEyeSet, 2),
-        hiddenOnce("hita7", bothEyesSet()),
-        restore("wings", bothEyesSet(), 2),
-        restore("yellowegg", Flag::GateOpened, 2),
-        restore("yellowegg", Flag::SnakeCaught, 6),
+        hiddenOnce("hita3", Flag::Opensymbol),     restore("symbol1", Flag::Opensymbol, 2),
+        restore("eyebox", Flag::AmuletSet, 6),     restore("eyebox", taken(Item::Coin), 7),
+        restore("eyebox", Flag::MoonSet, 9),       restore("coinstand", Flag::CoinSet, 2),
+        restore("eye1", Flag::LeftEyeSet, 2),      restore("eye2", Flag::RightEyeSet, 2),
+        hiddenOnce("hita7", bothEyesSet()),        restore("wings", bothEyesSet(), 2),
+        restore("yellowegg", Flag::GateOpened, 2), restore("yellowegg", Flag::SnakeCaught, 6),
 
-        hiddenOnce("hita4", Flag::Openbox),
-        restore("boxcup", Flag::Openbox, 2),
-        restore("lights", Flag::LampsLit, 6),
-        hiddenOnce("hita5", Flag::Openclues),
-        restore("handlebox", Flag::Openclues, 2),
-        restore("yellowpot", Flag::LotusSet, 2),
-        restore("yellowpot", Flag::LidLifted, 3),
-        hiddenOnce("hita6", Flag::Openbutt),
-        restore("buttcup", Flag::Openbutt, 2),
-        restore("movecup", Flag::ScarabSet, 2),
-        restore("piece2", Flag::SunRolled, 22),
-        restore("escapeway", Flag::EggSet, 3),
+        hiddenOnce("hita4", Flag::Openbox),        restore("boxcup", Flag::Openbox, 2),
+        restore("lights", Flag::LampsLit, 6),      hiddenOnce("hita5", Flag::Openclues),
+        restore("handlebox", Flag::Openclues, 2),  restore("yellowpot", Flag::LotusSet, 2),
+        restore("yellowpot", Flag::LidLifted, 3),  hiddenOnce("hita6", Flag::Openbutt),
+        restore("buttcup", Flag::Openbutt, 2),     restore("movecup", Flag::ScarabSet, 2),
+        restore("piece2", Flag::SunRolled, 22),    restore("escapeway", Flag::EggSet, 3),
         restore("escapeway", Flag::AnkhSet, 9),
     };
 }

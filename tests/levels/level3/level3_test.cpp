@@ -55,16 +55,20 @@ TEST_F(Level3, TheRouteAsksForAdvertsAtItsMilestonesAndSpendsEveryItem) {
         milestones.insert(milestones.end(), static_cast<std::size_t>(play.adverts()), step.name);
     }
     EXPECT_EQ(milestones, (std::vector<std::string>{"open the altar", "set the amulet", "open the chest",
-                                                    "open the red cupboard", "set the sun stone", "walk the light",
-                                                    "open the white cupboard", "set the scarab",
-                                                    "set the right eye", "set the egg"}));
+                                                    "open the red cupboard", "set the sun stone",
+                                                    "walk the light", "open the white cupboard",
+                                                    "set the scarab", "set the right eye", "set the egg"}));
 }
 
 TEST_F(Level3, TheHallsShowWhatWasDoneCloseUpAndOfferNoneOfIt) {
     arriveFor("take the moon");
     play.press({"backbtn"});
-    for (const auto& [prop, frame] : {std::pair{"boxcup", 2}, {"lights", 6}, {"handlebox", 2}, {"yellowpot", 3},
-                                      {"buttcup", 2}, {"movecup.piece2", 22}}) {
+    for (const auto& [prop, frame] : {std::pair{"boxcup", 2},
+                                      {"lights", 6},
+                                      {"handlebox", 2},
+                                      {"yellowpot", 3},
+                                      {"buttcup", 2},
+                                      {"movecup.piece2", 22}}) {
         EXPECT_EQ(play.frame(prop), frame) << prop;
     }
     EXPECT_FALSE(play.shows("object17"));
@@ -116,7 +120,8 @@ TEST_F(Level3, TheCoinShowsItsFourSignsBehindTheBlockerAsOftenAsItIsTurned) {
 TEST_F(Level3, TheCrankBoxsIconFollowsItsProp) {
     arriveFor("fit the crank");
     const support::Route whole = route();
-    for (const auto& [name, frame] : {std::pair{"fit the crank", 3}, {"turn the crank", 6}, {"lift the cloth", 7}}) {
+    for (const auto& [name, frame] :
+         {std::pair{"fit the crank", 3}, {"turn the crank", 6}, {"lift the cloth", 7}}) {
         play.perform(whole, *std::ranges::find(whole.steps, name, &support::Step::name));
         play.closePanels();
         EXPECT_EQ(play.frame("obj10"), frame) << name;
