@@ -11,6 +11,14 @@ Prop holds(std::string name, Labels liveIn, Item item, int frame = 2) {
     return {std::move(name), std::move(liveIn), {at(frame, {offer(item)})}};
 }
 
+/// What falls to the floor, perhaps while the player is looking at it.
+Restore shownWhile(std::string prop, Condition condition) {
+    const Action update = [condition = std::move(condition)](const Context& c) {
+        c.self.setVisible(condition.holds(c.level));
+    };
+    return {std::move(prop), always(), {update}};
+}
+
 }  // namespace
 
 std::vector<Prop> props() {
@@ -65,8 +73,8 @@ std::vector<Restore> restores() {
         hiddenOnce("ironRod", taken(Item::IronRod)),
         hiddenOnce("watch", taken(Item::Watch)),
         restore("ceiling", Flag::CeilingStruck, 4),
-        hiddenOnce("roofTile", no(Flag::CeilingFallen)),
-        hiddenOnce("thing3", no(Flag::CeilingFallen)),
+        shownWhile("roofTile", Flag::CeilingFallen),
+        shownWhile("thing3", all({Flag::CeilingFallen, no(taken(Item::CatHead))})),
         restore("lamp", Flag::LanternOpen, 2),
         restore("statue", Flag::CatMended, 2),
         restore("statueStand", Flag::CatMended, 2),
