@@ -1,0 +1,91 @@
+#pragma once
+
+#include "rooms/script.h"
+
+namespace level5 {
+
+enum class Item : rooms::ItemNumber {
+    Torch = 1,
+    Lotus,
+    Cog,
+    Plate,
+    Key,
+    HoneycombBox,
+    Crank,
+    Scarab,
+    Sceptre,
+    Knife,
+    RedBox,
+    TallySticks,
+    StarBoard,
+    Scroll,
+    Diamond,
+    Tablet,
+    LionessStar,
+    SteelDisc,
+    PedestalStar,
+    Eye,
+    Heart,
+    RamStar,
+    Crescent,
+    Fish,
+    Oar,
+    SecondRamStar,
+};
+
+enum class Flag {
+    // The gallery
+    CandleLit,
+    LotusFitted,
+    OpenSymbol,
+    ChestUnlocked,
+    ChestOpen,
+    HoneycombSeen,
+    CogFitted,
+    CogTurned,
+    CrankFitted,
+    CrankTurned,
+    CrankTurnedTwice,
+    HatchOpen,
+    DoorOpen,
+    ScarabGiven,
+    DiamondGiven,
+    HeartGiven,
+    CrescentGiven,
+    EyeGiven,
+    HandsOpen,
+    StoneRolled,
+    // The crypt
+    OpenCockroach,
+    OpenPart,
+    ClockMuralSeen,
+    PlateFitted,
+    CoffinOpen,
+    MummyBurnt,
+    MummyGone,
+    // The quay
+    StelaSeen,
+    OpenWood,
+    DiscFitted,
+    ClocksUncovered,
+    OpenClk1,
+    OpenClk2,
+    OpenClk3,
+    OpenClk4,
+    OarFitted,
+    OarPulled,
+    ShipSailed,
+    // The panels
+    LidOff,
+    OpenPuzzle,
+    ScrollRead,
+    CordCut,
+    TabletRead,
+    FishFitted,
+    Star1Placed,
+    Star2Placed,
+    Star3Placed,
+    Star4Placed,
+};
+
+}  // namespace level5
