@@ -14,6 +14,12 @@ INSTANTIATE_TEST_SUITE_P(Level5, Playthrough, testing::Values(route()));
 
 class Level5 : public testing::Test {
 protected:
+    Level5() {
+        play.reachLevelSelect();
+        play.choose(5);
+        play.requests();
+    }
+
     /// Plays the route as far as a step, leaving some out, and goes to where that step is done.
     void arriveFor(const std::string& name, const std::vector<std::string>& without = {}) {
         Route shortened = route_;
@@ -45,7 +51,7 @@ protected:
         ASSERT_EQ(play.view(), "s1");
     }
 
-    Play play{5};
+    Play play;
 
 private:
     const Step& step(const std::string& name) const {
@@ -81,7 +87,7 @@ TEST_F(Level5, AsksForAdvertsAtItsMilestonesAndSpendsEveryItem) {
     EXPECT_EQ(adverts, expected);
 }
 
-TEST_F(Level5, TheGateEndsTheLevel400MillisecondsAfterItIsRaised) {
+TEST_F(Level5, RaisingTheGateScoresTheLevelAndOpensTheLast) {
     arriveFor("raise the gate");
     play.tap("escape1");
     EXPECT_FALSE(play.shows("backbtn"));
@@ -90,6 +96,7 @@ TEST_F(Level5, TheGateEndsTheLevel400MillisecondsAfterItIsRaised) {
     EXPECT_FALSE(play.store().get("gameScore5"));
     play.wait(1ms);
     EXPECT_TRUE(play.store().get("gameScore5"));
+    EXPECT_EQ(play.store().get("selectCnt"), 6);
     play.wait(2800ms);
     EXPECT_EQ(play.page(), "levelpage");
 }
