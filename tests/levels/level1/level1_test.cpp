@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include <algorithm>
+#include <stdexcept>
 
 #include "levels/level1/progress.h"
 #include "levels/level1/route.h"
@@ -39,8 +39,10 @@ protected:
     bool holds(Item item) const { return play.level().bar().holds(item); }
 
     static support::Step step(const std::string& name) {
-        const auto steps = route().steps;
-        return *std::ranges::find(steps, name, &support::Step::name);
+        for (const auto& each : route().steps) {
+            if (each.name == name) return each;
+        }
+        throw std::logic_error("the route has no step " + name);
     }
 
     support::Play play{1};
