@@ -122,19 +122,39 @@ std::vector<Prop> props() {
 
 std::vector<Restore> restores() {
     return {
-        hiddenOnce("hita3", Flag::Opensymbol),     restore("symbol1", Flag::Opensymbol, 2),
-        restore("eyebox", Flag::AmuletSet, 6),     restore("eyebox", taken(Item::Coin), 7),
-        restore("eyebox", Flag::MoonSet, 9),       restore("coinstand", Flag::CoinSet, 2),
-        restore("eye1", Flag::LeftEyeSet, 2),      restore("eye2", Flag::RightEyeSet, 2),
-        hiddenOnce("hita7", bothEyesSet()),        restore("wings", bothEyesSet(), 2),
-        restore("yellowegg", Flag::GateOpened, 2), restore("yellowegg", Flag::SnakeCaught, 6),
+        // The shrine
+        hiddenOnce("hita3", Flag::Opensymbol),
+        restore("symbol1", Flag::Opensymbol, 2),
+        restore("yellowegg", Flag::GateOpened, 2),
+        restore("yellowegg", Flag::SnakeCaught, 6),
 
-        hiddenOnce("hita4", Flag::Openbox),        restore("boxcup", Flag::Openbox, 2),
-        restore("lights", Flag::LampsLit, 6),      hiddenOnce("hita5", Flag::Openclues),
-        restore("handlebox", Flag::Openclues, 2),  restore("yellowpot", Flag::LotusSet, 2),
-        restore("yellowpot", Flag::LidLifted, 3),  hiddenOnce("hita6", Flag::Openbutt),
-        restore("buttcup", Flag::Openbutt, 2),     restore("movecup", Flag::ScarabSet, 2),
-        restore("piece2", Flag::SunRolled, 22),    restore("escapeway", Flag::EggSet, 3),
+        // The two pedestals
+        restore("eyebox", Flag::AmuletSet, 6),
+        restore("eyebox", taken(Item::Coin), 7),
+        restore("eyebox", Flag::MoonSet, 9),
+        restore("coinstand", Flag::CoinSet, 2),
+
+        // The cockroach
+        restore("eye1", Flag::LeftEyeSet, 2),
+        restore("eye2", Flag::RightEyeSet, 2),
+        hiddenOnce("hita7", bothEyesSet()),
+        restore("wings", bothEyesSet(), 2),
+
+        // The chest and the two cupboards
+        hiddenOnce("hita4", Flag::Openbox),
+        restore("boxcup", Flag::Openbox, 2),
+        hiddenOnce("hita5", Flag::Openclues),
+        restore("handlebox", Flag::Openclues, 2),
+        hiddenOnce("hita6", Flag::Openbutt),
+        restore("buttcup", Flag::Openbutt, 2),
+
+        // The rest of the hall of the door
+        restore("lights", Flag::LampsLit, 6),
+        restore("yellowpot", Flag::LotusSet, 2),
+        restore("yellowpot", Flag::LidLifted, 3),
+        restore("movecup", Flag::ScarabSet, 2),
+        restore("piece2", Flag::SunRolled, 22),
+        restore("escapeway", Flag::EggSet, 3),
         restore("escapeway", Flag::AnkhSet, 9),
     };
 }

@@ -221,7 +221,7 @@ TEST_F(Level3, TheCobraIsCharmedForThreeSecondsAndCaughtForGood) {
     EXPECT_EQ(play.bar(), (Numbers{15, 23}));
 }
 
-TEST_F(Level3, TheDoorOpensAndTheLevelIsScoredBeforeItsBanner) {
+TEST_F(Level3, TheOpenDoorScoresTheLevelAndLeadsBackToTheLevelPage) {
     arriveFor("set the ankh");
     apply(Item::Ankh, "hitobj15");
     expectFrames("escapeway", {4, 5, 6, 7, 8}, 300ms);
