@@ -35,8 +35,7 @@ TEST_P(Playthrough, ReachesTheEndWithRoomForAFingerEverywhere) {
             }
         }
     };
-    for (const Step& step : GetParam().steps) play.perform(GetParam(), step);
-    play.wait(10s);
+    play.playThrough(GetParam());
 
     EXPECT_EQ(play.page(), pageAfter(GetParam()));
     for (const auto& place : cramped) ADD_FAILURE() << "too small for a finger in " << place;

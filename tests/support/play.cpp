@@ -138,6 +138,12 @@ void Play::perform(const Route& route, const Step& step) {
     }
 }
 
+void Play::playThrough(const Route& route) {
+    for (const Step& step : route.steps) perform(route, step);
+    for (int seconds = 0; seconds < 10 && playing(); ++seconds) wait(1s);
+    wait(100ms);
+}
+
 void Play::playUntil(const Route& route, const std::string& name) {
     for (const Step& step : route.steps) {
         if (step.name == name) return;

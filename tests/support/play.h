@@ -68,6 +68,8 @@ public:
     /// Closes any panel and walks to the first room.
     void goHome(const Route& route);
     void perform(const Route& route, const Step& step);
+    /// Plays every step, and waits for the page that follows the level.
+    void playThrough(const Route& route);
     /// Plays the steps before the one of that name.
     void playUntil(const Route& route, const std::string& name);
 

@@ -57,6 +57,13 @@ void addShellFiles(const Folders& folders, Blobs& blobs) {
     blobs[pack::kMusic] = cachedMusic(folders.content / "music/gravelune.abc", folders.build / "music");
 }
 
+/// The desktop's icon, which lies beside the packs.
+void writeIcon(const Folders& folders, Workshop& workshop) {
+    const Node icon = workshop.expand("app-icon");
+    const Piece piece{.source = icon.source, .markup = markup(icon, icon.matrix), .bounds = {0, 0, 256, 256}};
+    writePng(piece, workshop.servers(), folders.build / "packs/gravelune.png");
+}
+
 struct Bake {
     Workshop workshop;
     Draft draft;
@@ -70,12 +77,13 @@ struct Bake {
         arrange(draft);
     }
 
-    void write(const Folders& folders) const {
+    void write(const Folders& folders) {
         Blobs blobs;
         const stage::Symbol root = finish(draft, workshop, blobs);
         if (workshop.name() == "shell") addShellFiles(folders, blobs);
         const std::string bytes = pack::encode(root, blobs);
         writeFile(folders.build / "packs" / (workshop.name() + ".pack"), bytes);
+        if (workshop.name() == "shell") writeIcon(folders, workshop);
         workshop.sweep();
         std::cerr << workshop.name() + ".pack: " + std::to_string(blobs.size()) + " pictures, " +
                          std::to_string(bytes.size() / 1024) + " KB\n";

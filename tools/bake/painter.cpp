@@ -259,6 +259,15 @@ Painted paint(const Painting& painting, const Servers& servers) {
     return Easel(painting, servers).paint();
 }
 
+void writePng(const Piece& piece, const Servers& servers, const std::filesystem::path& file) {
+    const Box box = Box::round(piece.bounds, 1);
+    const Surface canvas = blankSurface(box.width, box.height);
+    draw(piece, {}, canvas, box, servers);
+    if (cairo_surface_write_to_png(canvas.get(), file.c_str()) != CAIRO_STATUS_SUCCESS) {
+        throw std::runtime_error(file.string() + ": cannot be written");
+    }
+}
+
 Surface decode(const Painted& painted) {
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(painted.webp.data());
     int width = 0;

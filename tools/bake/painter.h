@@ -32,6 +32,9 @@ stage::PictureId identify(const Painting& painting);
 
 Painted paint(const Painting& painting, const Servers& servers);
 
+/// Paints a piece whose bounds begin at the origin, one pixel to a unit.
+void writePng(const Piece& piece, const Servers& servers, const std::filesystem::path& file);
+
 Surface decode(const Painted& painted);
 
 }  // namespace bake

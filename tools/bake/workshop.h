@@ -24,7 +24,7 @@ public:
     Workshop(const Folders& folders, std::string name);
 
     const std::string& name() const { return name_; }
-    const std::filesystem::path& cache() const { return cache_; }
+    const Servers& servers() const { return expander_.servers(); }
 
     /// The definition with that id.
     Node expand(const std::string& id, double zoom = 1);

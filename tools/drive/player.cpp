@@ -49,8 +49,10 @@ Player::Player(Setup setup)
       shell_(stage_, services_, std::move(setup.levels), nature::seededSource(setup.seed)) {}
 
 void Player::tap(Point point) {
+    beforeTap(point);
     stage_.press(point);
     stage_.release(point);
+    afterTap();
 }
 
 void Player::drag(const std::string& from, const std::string& to) {

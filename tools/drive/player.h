@@ -75,6 +75,10 @@ public:
     const platform::Store& store() const { return *store_; }
     const rooms::Level& level() const;
 
+    /// For whoever follows the play: a twin in a real window, or a stopwatch.
+    std::function<void(stage::Point)> beforeTap = [](stage::Point) {};
+    std::function<void()> afterTap = [] {};
+
 private:
     std::vector<const stage::Clip*> matches(const std::string& path) const;
     std::optional<Reach> reach(const stage::Clip& clip) const;

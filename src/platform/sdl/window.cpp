@@ -1,0 +1,72 @@
+#include "platform/sdl/window.h"
+
+namespace platform::sdl {
+namespace {
+
+SDL_Window* openWindow() {
+    // The size matters only where no window manager is there to make the window fill the screen.
+    SDL_Rect display{0, 0, 1280, 810};
+    SDL_GetDisplayBounds(0, &display);
+    return checked(SDL_CreateWindow("Gravelune", display.x, display.y, display.w, display.h,
+                                    SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_ALLOW_HIGHDPI),
+                   "open a window");
+}
+
+}  // namespace
+
+Window::Video::Video() {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw std::runtime_error(std::string("cannot reach the screen: ") + SDL_GetError());
+    SDL_DisableScreenSaver();
+    SDL_StopTextInput();
+}
+
+Window::Window(const pack::Content& content)
+    : window_(openWindow()),
+      device_(
+          checked(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC), "draw in the window")),
+      renderer_(*device_, content),
+      hand_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)) {}
+
+void Window::show(const stage::Scene& scene) {
+    if (shown_ == scene) return;
+    SDL_SetRenderDrawColor(device_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(device_.get());
+    renderer_.draw(scene);
+    SDL_RenderPresent(device_.get());
+    shown_ = scene;
+}
+
+void Window::setHandCursor(bool hand) {
+    SDL_Cursor* wanted = hand && hand_ ? hand_.get() : SDL_GetDefaultCursor();
+    if (wanted != SDL_GetCursor()) SDL_SetCursor(wanted);
+}
+
+std::optional<Input> Window::await(std::optional<stage::Milliseconds> patience) {
+    SDL_Event event;
+    for (int timeout = patience ? static_cast<int>(patience->count()) : -1;
+         SDL_WaitEventTimeout(&event, timeout) != 0; timeout = 0) {
+        notice(event);
+        SDL_Point size;
+        SDL_GetWindowSize(window_.get(), &size.x, &size.y);
+        if (const auto input = reader_.read(event, size)) return input;
+    }
+    return std::nullopt;
+}
+
+void Window::notice(const SDL_Event& event) {
+    const bool spoiled =
+        event.type == SDL_WINDOWEVENT &&
+        (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED);
+    if (event.type == SDL_RENDER_DEVICE_RESET) renderer_.forget();
+    if (spoiled || event.type == SDL_RENDER_DEVICE_RESET) shown_.reset();
+}
+
+stage::Milliseconds Window::now() const {
+    return stage::Milliseconds{SDL_GetTicks64()};
+}
+
+}  // namespace platform::sdl
