@@ -124,9 +124,9 @@ TEST_F(Baking, AMistakeGivesItsFileLineAndReason) {
                                             {R"(<clip frames="2" start="3"/>)", "no such frame"},
                                             {R"(<rect only="attic"/>)", "no view \"attic\""},
                                             {R"(<rect width=5/>)", "attribute"}}) {
-        EXPECT_THAT([&, line = line] { bake("<clip id=\"tomb\">\n" + line + "\n</clip>"); },
-                    testing::ThrowsMessage<Mistake>(
-                        testing::AllOf(testing::ContainsRegex("tomb.svg:[23]: "), HasSubstr(reason))))
+        const auto attempt = [&, line = line] { bake("<clip id=\"tomb\">\n" + line + "\n</clip>"); };
+        EXPECT_THAT(attempt, testing::ThrowsMessage<Mistake>(testing::AllOf(
+                                 testing::ContainsRegex("tomb.svg:[23]: "), HasSubstr(reason))))
             << line;
     }
 }

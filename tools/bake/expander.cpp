@@ -198,6 +198,7 @@ void Expander::readAttributes(Node& node, Scope& scope) {
     scope.still |= node.says("still", "yes");
 
     if (node.has("blend")) node.attributes["style"] += ";mix-blend-mode:" + take(node, "blend");
+    if (node.tag == "for") return;  // Its list is linked where a word of it is used.
     for (auto& [name, text] : node.attributes) text = linked(node, text, scope);
     if (node.tag != "use" && node.has("href")) {
         node.attributes["href"] =
