@@ -9,11 +9,21 @@ namespace {
 
 using namespace rooms;
 
+stage::Gesture gestureOf(const TileLock& lock, const Context& c) {
+    return lock.gesture.value_or(c.level.gesture());
+}
+
+Tiles turning(const TileLock& lock) {
+    Tiles all = lock.tiles;
+    all.insert(all.end(), lock.decoys.begin(), lock.decoys.end());
+    return all;
+}
+
 void test(const TileLock& lock, const Context& c) {
     const auto shown = [&](const std::string& tile) { return c.self.child(tile).frame(); };
     if (!lock.gate.holds(c.level) || !std::ranges::equal(lock.tiles, *lock.solution, {}, shown)) return;
     if (!lock.staysLive) {
-        for (const auto& tile : lock.tiles) c.level.unwire(c.self.child(tile));
+        for (const auto& tile : turning(lock)) c.self.child(tile).off(gestureOf(lock, c));
     }
     run(lock.solved, c);
 }
@@ -33,9 +43,9 @@ Tiles numbered(const std::string& prefix, int count) {
 Action wire(TileLock lock) {
     return [shared = std::make_shared<const TileLock>(std::move(lock))](const Context& c) {
         const auto judge = [shared, c] { test(*shared, c); };
-        for (const auto& name : shared->tiles) {
+        for (const auto& name : turning(*shared)) {
             stage::Clip& tile = c.self.child(name);
-            c.level.wire(tile, [shared, c, judge, &tile] {
+            tile.makeButton(gestureOf(*shared, c), [shared, c, judge, &tile] {
                 tile.gotoFrame(tile.frame() % tile.frameCount() + 1);
                 if (!shared->testedAfter) return judge();
                 c.self.after(*shared->testedAfter, judge);

@@ -30,9 +30,11 @@ private:
 /// The mechanism. A tile has as many faces as its clip has frames, and only a tap runs the test.
 struct TileLock {
     Tiles tiles;
+    Tiles decoys;  ///< These turn like the others, and decide nothing.
     Faces solution;
     rooms::Condition gate;                           ///< Until the clue has been seen, nothing opens it.
     std::optional<rooms::Milliseconds> testedAfter;  ///< At once if empty.
+    std::optional<stage::Gesture> gesture;           ///< The template's own if empty.
     bool staysLive = false;                          ///< The tiles still turn once it has opened.
     rooms::Actions solved;
 };

@@ -45,6 +45,7 @@ public:
     void setUpView();
     void leadBackTo(std::string view) { parent_ = std::move(view); }
 
+    stage::Gesture gesture() const { return manner_.bar.gesture; }
     /// Makes a button that answers the template's own gesture.
     void wire(stage::Clip& button, stage::Step handler) const;
     void unwire(stage::Clip& button) const;

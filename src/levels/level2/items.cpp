@@ -25,6 +25,16 @@ UseRule browStone(const std::string& socket, Flag filled) {
             .then = {after(300ms, {mummyHeadFunc})}};
 }
 
+UseRule shard(Item piece, const std::string& place, Flag filled) {
+    const Action brokenPieceFunc =
+        when(allShardsSet(), {once(Flag::MirrorMended, {ifPresent("mirror", {gotoFrame(3)}), advert()})});
+    return {.items = {piece},
+            .target = place,
+            .sets = filled,
+            .starts = place,
+            .then = {after(300ms, {brokenPieceFunc})}};
+}
+
 }  // namespace
 
 std::vector<UseRule> uses() {
@@ -56,20 +66,44 @@ std::vector<UseRule> uses() {
          .target = "basementLock",
          .sets = Flag::TrapdoorUnlocked,
          .starts = "basementLock"},
+
+        // The cellar
+        {.items = {Item::LyreKey},
+         .target = "guitarBoxLock",
+         .sets = Flag::GuitarCaseOpen,
+         .starts = "guitarBoxLock",
+         .then = {after(300ms, {go("zs22")})},
+         .advert = true},
+        shard(Item::Shard1, "brokenPiece1", Flag::Shard1Set),
+        shard(Item::Shard2, "brokenPiece4", Flag::Shard2Set),
+        shard(Item::Shard3, "brokenPiece5", Flag::Shard3Set),
+        shard(Item::Shard4, "brokenPiece2", Flag::Shard4Set),
+        shard(Item::Shard5, "brokenPiece3", Flag::Shard5Set),
+        {.items = {Item::Knight},
+         .target = "chessBoardHit",
+         .sets = Flag::KnightPlaced,
+         .then = {placeKnight()},
+         .advert = true},
+        insetRule(),
+        {.items = {Item::StarKey},
+         .target = "octagonPrint",
+         .sets = Flag::StarKeySet,
+         .starts = "octagonPrint"},
     };
 }
 
 std::vector<template_a::Container> containers() {
     return {
-        {Item::Candle, taken(Item::SunStone)},
-        {Item::Watch, taken(Item::LyreKey)},
-        {Item::SofaBook, taken(Item::Label)},
+        {Item::Candle, taken(Item::SunStone)}, {Item::Watch, taken(Item::LyreKey)},
+        {Item::SofaBook, taken(Item::Label)},  {Item::ChessBoard, taken(Item::ChessInset)},
+        {Item::Bug, taken(Item::Octagon)},     {Item::Octagon, taken(Item::StarKey)},
     };
 }
 
 std::vector<template_a::ItemPanel> panels() {
     return {{Item::Candle}, {Item::Papyrus},  {Item::Stela}, {Item::Map},
-            {Item::Watch},  {Item::SofaBook}, {Item::Label}};
+            {Item::Watch},  {Item::SofaBook}, {Item::Label}, {Item::Bug, closeBugLightPanel()},
+            {Item::Octagon}};
 }
 
 Actions onSelect() {
@@ -78,6 +112,8 @@ Actions onSelect() {
         when(selected(Item::Stela), {set(Flag::StelaRead)}),
         when(selected(Item::Map), {set(Flag::MapRead)}),
         when(selected(Item::Label), {set(Flag::LabelRead)}),
+        when(selected(Item::ChessBoard), {openChessBoard()}),
+        wakeBugLamp(),
     };
 }
 
@@ -86,6 +122,9 @@ Actions onClose() {
         iconFrame(Item::Candle, Flag::CandleLit, 3),
         iconFrame(Item::Watch, Flag::WatchSet, 2),
         iconFrame(Item::SofaBook, Flag::SofaBookOpen, 2),
+        iconFrame(Item::ChessBoard, Flag::TourComplete, 2),
+        markOctagonIcon(),
+        hide("action_mc"),
     };
 }
 

@@ -6,7 +6,11 @@ namespace level2 {
 
 rooms::template_a::Design design() {
     return {
-        .rooms = {.views = views(), .props = props(), .restores = restores(), .uses = uses()},
+        .rooms = {.views = views(),
+                  .props = props(),
+                  .restores = restores(),
+                  .uses = uses(),
+                  .onPickUp = {bugFunc()}},
         .containers = containers(),
         .panels = panels(),
         .panelsOpenAt = {401.6, 329.1},

@@ -30,4 +30,24 @@ Action letterLock() {
                                   .solved = {set(Flag::CupboardOpen), consume(Item::Map), go("zs11")}});
 }
 
+Action barrelLock() {
+    return puzzles::wire(TileLock{.tiles = numbered("barrelColor", 4),
+                                  .solution = {4, 3, 2, 1},
+                                  .gate = Flag::LabelRead,
+                                  .solved = {set(Flag::BarrelOpen), consume(Item::Label), gotoFrame(2)}});
+}
+
+Action cubeLock() {
+    return puzzles::wire(
+        TileLock{.tiles = numbered("cb", 9),
+                 .solution = {2, 3, 5, 4, 3, 6, 3, 5, 2},
+                 .staysLive = true,
+                 .solved = {once(Flag::CubeBoxOpen, {asLevel({after(300ms, {go("zs36")})})})}});
+}
+
+Action dialLock() {
+    return puzzles::wire(
+        TileLock{.tiles = numbered("round", 5), .solution = {9, 6, 6, 8, 1}, .solved = {gotoFrame(2)}});
+}
+
 }  // namespace level2

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "rooms/script.h"
 
 namespace level2 {
@@ -39,8 +41,13 @@ enum class Item : rooms::ItemNumber {
     ChessInset,
     MummyInset,
     Octagon,
-    FullOctagon,
+    StarKey,
 };
+
+/// Clockwise from the top of the octagon, which is also the order of the bug's balls.
+inline constexpr std::array kInsets{Item::GuitarInset, Item::BarrelInset, Item::BlocksInset,
+                                    Item::FanInset,    Item::StarInset,   Item::CubeInset,
+                                    Item::ChessInset,  Item::MummyInset};
 
 enum class Flag {
     // The study
@@ -74,6 +81,30 @@ enum class Flag {
     SpareWireTouched,
     FanWired,
     StarBoxOpen,
+
+    // The cellar
+    GuitarCaseOpen,
+    BarrelOpen,
+    CabinetOpen,
+    PipesJoined,
+    CubeBoxOpen,
+    Shard1Set,
+    Shard2Set,
+    Shard3Set,
+    Shard4Set,
+    Shard5Set,
+    MirrorMended,
+    MirrorSeenWhole,
+    ChessBoxOpen,
+    KnightPlaced,
+    TourComplete,
+    StrongboxOpen,
+    CasketOpen,
+    EyeWhole,
+    StarKeySet,
+    FirstLeverThrown,
+    SecondLeverThrown,
+    DoorOpen,
 };
 
 }  // namespace level2

@@ -19,6 +19,11 @@ Restore shownWhile(std::string prop, Condition condition) {
     return {std::move(prop), always(), {update}};
 }
 
+Actions offerShardPlaces() {
+    return {target("brokenPiece1"), target("brokenPiece2"), target("brokenPiece3"),
+            target("brokenPiece4"), target("brokenPiece5"), when(allShardsSet(), {gotoFrame(3)})};
+}
+
 }  // namespace
 
 std::vector<Prop> props() {
@@ -64,6 +69,37 @@ std::vector<Prop> props() {
         {"panelMc14", {}, {at(1, {wireWatchHands()}), at(2, {offer(Item::LyreKey)})}},
         {"panelMc18", {}, {at(1, {button("sofaBook", {set(Flag::SofaBookOpen), send("sofaBook", 2)})})}},
         holds("sofaBook", {}, Item::Label),
+        {"blockPuzBox", {"zs10"}, {at(2, {button("blockPuz", {openBlockPuzPanel()})})}},
+        {"panelMc300", {}, {at(1, setUpBlocks())}},
+        holds("panelMc300.b9", {}, Item::BlocksInset, 3),
+        {"eyeOfHorus", {}, {at(1, setUpEyeOfHorus())}},
+
+        // The cellar
+        holds("guitar", {"zs22"}, Item::GuitarInset, 3),
+        holds("chessBox", {"zs34"}, Item::ChessBoard),
+        holds("cubeBox", {"zs36"}, Item::CubeInset),
+        {"barrel", {"zs32"}, {at(1, {barrelLock()}), at(2, {offer(Item::BarrelInset)})}},
+        {"turner",
+         {"zs25"},
+         {opensBy("turnerHit", Flag::CabinetOpen), at(2, {button("thing26", {openPipePanelFn()})})}},
+        {"mirror", {"zs33"}, {at(1, {button("mirrorHit", {gotoFrame(2)})}), at(2, offerShardPlaces())}},
+        {"mirror", {}, {at(3, {set(Flag::MirrorSeenWhole)})}},
+        {"ironBoxes",
+         {"zs42"},
+         {opensBy("ironBugBox1", Flag::StrongboxOpen),
+          at(2, {button("ironBugBox2", {set(Flag::CasketOpen), gotoFrame(3)})}), at(3, {offer(Item::Bug)})}},
+        {"octagonPrint", {"zs43"}, exitLevers()},
+
+        // The panels of what is found there
+        {"pipePuz", {}, {at(1, setUpPipes())}},
+        {"chessBoard", {}, {at(1, setUpChessBoard()), at(2, {offer(Item::ChessInset)})}},
+        {"panelMc17.bugLight", {}, {at(2, {button("finalBugPuz", {openFinalBugPuz()})})}},
+        // The tap goes on to the icon, which opens the bug's panel unless another is open.
+        {"obj17.bugLight",
+         {},
+         {at(2, {button("finalBugPuz", {when(no(panelOpen()), {openFinalBugPuz()})})})}},
+        {"bugLightPanel.dials", {}, {at(1, {dialLock()}), at(2, {offer(Item::Octagon)})}},
+        {"panelMc35", {}, {at(1, {target("octagonPanel")}), at(2, {offer(Item::StarKey)})}},
     };
 }
 
@@ -105,6 +141,30 @@ std::vector<Restore> restores() {
         restore("fan", Flag::FanWired, 2),
         hiddenOnce("fanIron", taken(Item::FanInset)),
         hiddenOnce("thing28", no(Flag::FanWired)),
+
+        // The cellar
+        restore("guitar", Flag::GuitarCaseOpen, 3),
+        restore("guitarBoxLock", Flag::GuitarCaseOpen, 3),
+        restore("barrel", Flag::BarrelOpen, 2),
+        restore("turner", Flag::CabinetOpen, 2),
+        hiddenOnce("thing26", Flag::PipesJoined),
+        restore("pipe11", Flag::PipesJoined, 2),
+        restore("cubeBox", Flag::CubeBoxOpen, 2),
+        restore("brokenPiece1", Flag::Shard1Set, 2),
+        restore("brokenPiece4", Flag::Shard2Set, 2),
+        restore("brokenPiece5", Flag::Shard3Set, 2),
+        restore("brokenPiece2", Flag::Shard4Set, 2),
+        restore("brokenPiece3", Flag::Shard5Set, 2),
+        restore("mirror", Flag::MirrorSeenWhole, 3),
+        restore("chessBox", Flag::ChessBoxOpen, 2),
+        restore("part1.box", Flag::ChessBoxOpen, 2),
+        restore("ironBoxes", Flag::StrongboxOpen, 2),
+        restore("ironBoxes", Flag::CasketOpen, 3),
+        restore("octagonPrint", Flag::StarKeySet, 2),
+        restore("octagonPrint", Flag::FirstLeverThrown, 4),
+        restore("octagonPrint", Flag::SecondLeverThrown, 6),
+        restore("octagonPrint", Flag::DoorOpen, 7),
+        restore("exitDoor", Flag::DoorOpen, 2),
     };
 }
 

@@ -20,6 +20,15 @@ Actions study() {
     };
 }
 
+Actions cellar() {
+    return {hotSpots("bg2_hit", {"zs22", "zs24", "zs32", "zs33", "zs25", "zs36", "zs42", "zs34"}),
+            leadsTo("bg2Way", "bg1")};
+}
+
+Action openBlockPuzBox() {
+    return button("blockPuzBox", {when(no(taken(Item::BlocksInset)), {send("blockPuzBox", 2)})});
+}
+
 }  // namespace
 
 std::vector<View> views() {
@@ -32,7 +41,7 @@ std::vector<View> views() {
         {"zs5", "bg1", {offer(Item::Watch)}},
         {"zs6", "zs5", {}},
         {"zs8", "zs5", {}},
-        {"zs10", "bg1", {opensAtATap("book", Flag::BookOpen)}},
+        {"zs10", "bg1", {opensAtATap("book", Flag::BookOpen), openBlockPuzBox()}},
         {"zs11", "bg1", {}},
         {"zs12", "zs11", {letterLock()}},
         {"zs13", "bg1", {}},
@@ -49,7 +58,25 @@ std::vector<View> views() {
         {"zs30", "bg1", {wireSwitchboard()}},
         {"zs31", "bg1", {opensAtATap("sofa", Flag::SofaSearched)}},
         {"zs35", "bg1", {opensAtATap("starIronBox", Flag::StarBoxOpen, 3)}},
-        {"zs39", "bg1", {}},
+        {"zs39", "bg1", {button("eyeOfHorusModel", {eyeOfHorusPanelFunc()})}},
+
+        {"bg2", "", cellar()},
+        {"zs22", "bg2", {leadsTo("hit7", "zs23")}},
+        {"zs23", "zs22", {target("guitarBoxLock")}},
+        {"zs24",
+         "bg2",
+         {offer(Item::Shard1), offer(Item::Shard2), offer(Item::Shard3), offer(Item::Shard4),
+          offer(Item::Shard5)}},
+        {"zs25", "bg2", {}},
+        {"zs32", "bg2", {}},
+        {"zs33", "bg2", {}},
+        {"zs34", "bg2", {opensAtATap("chessBox", Flag::ChessBoxOpen)}},
+        {"zs36",
+         "bg2",
+         {leadsTo("hit10", "zs34"), button("hit11", {when(no(Flag::CubeBoxOpen), {go("zs37")})})}},
+        {"zs37", "zs36", {as("cubePuzBox", {cubeLock()})}},
+        {"zs42", "bg2", {leadsTo("exitWay", "zs43")}},
+        {"zs43", "zs42", setUpExit()},
     };
 }
 

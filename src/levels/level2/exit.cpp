@@ -1,0 +1,38 @@
+#include "levels/level2/tables.h"
+
+// The star key frees two levers in turn, and they raise the door. A player who has only just completed the
+// octagon here can still walk away, so all that follows the second lever belongs to the level.
+namespace level2 {
+
+using namespace rooms;
+
+namespace {
+
+Actions openDoorFunc() {
+    return {
+        set(Flag::DoorOpen),
+        ifPresent("octagonPrint", {gotoFrame(7)}),
+        ifPresent("exitDoor", {gotoFrame(2)}),
+        hide("optionsMc"),
+        stopClock(),
+        after(4s, {tweeningFunc(), hideOptions(), scoreFunc(), incFunc()}),
+    };
+}
+
+}  // namespace
+
+Actions setUpExit() {
+    return {as("octagonPrint", {after(10ms, {asLevel({target("octagonPrint")})})}),
+            when(taken(Item::StarKey), {hide("bck_btn")})};
+}
+
+std::vector<FrameScript> exitLevers() {
+    return {
+        at(2, {button("op1", {set(Flag::FirstLeverThrown), gotoFrame(3)})}),
+        steps(3, 4),
+        at(4, {button("op5", {set(Flag::SecondLeverThrown), gotoFrame(6),
+                              asLevel({after(300ms, openDoorFunc())})})}),
+    };
+}
+
+}  // namespace level2

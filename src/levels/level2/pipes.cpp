@@ -1,0 +1,39 @@
+#include "levels/level2/puzzle_panel.h"
+#include "levels/level2/tables.h"
+#include "puzzles/dials.h"
+
+// Pieces of pipe are turned until steam can cross the cabinet to the gauges. Pieces 1 to 20 make the only
+// way through, and the rest are decoys.
+namespace level2 {
+
+using namespace rooms;
+
+namespace {
+
+void wireCloseButton(const Context& c) {
+    c.self.child("closeMc302").makeButton(stage::Gesture::Press, [c] { closePuzzlePanel({262, 1213})(c); });
+}
+
+}  // namespace
+
+Action openPipePanelFn() {
+    return openPuzzlePanel("pipePuz", {138.3, 41});
+}
+
+Actions setUpPipes() {
+    const puzzles::Tiles pieces = puzzles::numbered("p", 41);
+    const auto decoys = pieces.begin() + 20;
+    return {
+        puzzles::wire(puzzles::TileLock{
+            .tiles = {pieces.begin(), decoys},
+            .decoys = {decoys, pieces.end()},
+            .solution = {2, 4, 2, 4, 2, 4, 2, 4, 2, 4, 2, 2, 4, 2, 4, 2, 4, 2, 2, 2},
+            .testedAfter = 300ms,
+            .gesture = stage::Gesture::Press,
+            .solved = {once(Flag::PipesJoined, {glow, showResultIn("zs25")})},
+        }),
+        wireCloseButton,
+    };
+}
+
+}  // namespace level2
