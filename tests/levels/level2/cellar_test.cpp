@@ -19,13 +19,7 @@ using blocks::Arrangement;
 
 /// A player who has come as far as a step of the route, and walked to where it is done.
 struct AtStep : Play {
-    explicit AtStep(const std::string& name) : Play(2) {
-        const Route way = route();
-        playUntil(way, name);
-        goHome(way);
-        press(std::ranges::find(way.steps, name, &Step::name)->via);
-        requests();
-    }
+    explicit AtStep(const std::string& name) : Play(2) { walkTo(*this, name); }
 };
 
 // The sliding blocks
@@ -48,8 +42,7 @@ std::set<Arrangement> reachableFrom(const Arrangement& start) {
 }
 
 TEST(SlidingBlocks, CanBeSolvedFromEveryArrangement) {
-    std::set<Arrangement> trays = reachableFrom({});
-    std::erase_if(trays, std::mem_fn(&Arrangement::solved));
+    const std::set<Arrangement> trays = reachableFrom({});
     EXPECT_EQ(trays.size(), 104);
     for (const Arrangement& tray : trays) {
         EXPECT_TRUE(std::ranges::any_of(reachableFrom(tray), &Arrangement::solved));

@@ -223,6 +223,14 @@ void plugWires(Play& play) {
     for (const auto& [wire, socket] : card) play.drag(wire, socket);
 }
 
+void walkTo(Play& play, const std::string& step) {
+    const Route way = route();
+    play.playUntil(way, step);
+    play.goHome(way);
+    play.press(std::ranges::find(way.steps, step, &Step::name)->via);
+    play.requests();
+}
+
 Route route() {
     std::vector<Step> steps = studySteps();
     std::ranges::move(cellarSteps(), std::back_inserter(steps));

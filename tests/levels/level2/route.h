@@ -8,6 +8,9 @@ namespace level2 {
 
 support::Route route();
 
+/// Plays up to a step of the route and walks to where it is done.
+void walkTo(support::Play& play, const std::string& step);
+
 /// Drags the hands of the open watch to seven o'clock.
 void setWatch(support::Play& play);
 /// Plugs in the wires as the electrician's card shows, and does not wait.

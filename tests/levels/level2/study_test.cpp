@@ -13,14 +13,7 @@ using testing::Not;
 
 class Study : public testing::Test {
 protected:
-    /// Plays up to a step and walks to where it is done.
-    void reach(const std::string& name) {
-        const Route way = route();
-        play.playUntil(way, name);
-        play.goHome(way);
-        play.press(std::ranges::find(way.steps, name, &Step::name)->via);
-        play.requests();
-    }
+    void reach(const std::string& name) { walkTo(play, name); }
 
     void expectMoveAfter(stage::Milliseconds delay, const std::string& view) {
         play.wait(delay - 1ms);
