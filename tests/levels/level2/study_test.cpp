@@ -119,6 +119,14 @@ TEST_F(Study, TheUnlockedTrapdoorIsReachedStraightFromTheRoom) {
     EXPECT_EQ(play.view(), "bg1");
 }
 
+TEST_F(Study, TheTrapdoorOpensEvenIfThePlayerTurnsAway) {
+    reach("unlock the trapdoor");
+    play.select(Item::AnkhKey);
+    play.tap("basementLock");
+    play.press({"bck_btn", "baseDoor"});
+    EXPECT_TRUE(play.canTap("basementBg"));
+}
+
 TEST_F(Study, TheWatchOpensAtADragOnceTheClockHasBeenSeen) {
     play.press({"bg1_hit5", "thing14", "bck_btn"});
     play.open(Item::Watch);
@@ -171,6 +179,16 @@ TEST_F(Study, TheFanStartsOnlyWithTheSpareWireOutAndThrowsItsInsetToTheFloor) {
     expectMoveAfter(500ms, "zs28");
     play.press({"thing28", "bck_btn", "bg1_hit13"});
     EXPECT_FALSE(play.canTap("hit8"));
+}
+
+TEST_F(Study, AWireMayStillBeHeldWhenTheFanStarts) {
+    play.press({"bg1_hit13", "sw", "hit8"});
+    plugWires(play);
+    play.stage().press(play.pointOn("wire2"));
+    expectMoveAfter(300ms, "zs27");
+    play.stage().move({500, 220});
+    play.stage().release({500, 220});
+    expectMoveAfter(500ms, "zs28");
 }
 
 }  // namespace
