@@ -15,7 +15,8 @@ TEST(Renderer, AGlowHugsTheShapeAndNotItsBox) {
     // The back button is round, so the corners of its picture are clear.
     support::Play play(3);
     const auto& layers = play.clip("backbtn").symbol().layers;
-    const stage::Halo halo{{}, {{std::get<stage::Picture>(layers.at(0).content)}}};
+    const stage::Halo halo{
+        {}, {{.content = std::get<stage::Picture>(layers.at(0).content), .window = {-99, -99, 198, 198}}}};
     Canvas canvas(1280, 810, drive::bakedContent());
     const SDL_Surface& glow = canvas.draw({{halo, stage::Affine::translation(400, 400)}});
 
