@@ -19,15 +19,6 @@ Tiles turning(const TileLock& lock) {
     return all;
 }
 
-void test(const TileLock& lock, const Context& c) {
-    const auto shown = [&](const std::string& tile) { return c.self.child(tile).frame(); };
-    if (!lock.gate.holds(c.level) || !std::ranges::equal(lock.tiles, *lock.solution, {}, shown)) return;
-    if (!lock.staysLive) {
-        for (const auto& tile : turning(lock)) c.self.child(tile).off(gestureOf(lock, c));
-    }
-    run(lock.solved, c);
-}
-
 void deal(const Tiles& tiles, const std::vector<int>& faces, const stage::Clip& holder) {
     for (std::size_t i = 0; i < tiles.size(); ++i) holder.child(tiles[i]).gotoFrame(faces.at(i));
 }
@@ -40,9 +31,19 @@ Tiles numbered(const std::string& prefix, int count) {
     return tiles;
 }
 
+bool tryToOpen(const TileLock& lock, const Context& c) {
+    const auto shown = [&](const std::string& tile) { return c.self.child(tile).frame(); };
+    if (!lock.gate.holds(c.level) || !std::ranges::equal(lock.tiles, *lock.solution, {}, shown)) return false;
+    if (!lock.staysLive) {
+        for (const auto& tile : turning(lock)) c.self.child(tile).off(gestureOf(lock, c));
+    }
+    run(lock.solved, c);
+    return true;
+}
+
 Action wire(TileLock lock) {
     return [shared = std::make_shared<const TileLock>(std::move(lock))](const Context& c) {
-        const auto judge = [shared, c] { test(*shared, c); };
+        const auto judge = [shared, c] { tryToOpen(*shared, c); };
         for (const auto& name : turning(*shared)) {
             stage::Clip& tile = c.self.child(name);
             tile.makeButton(gestureOf(*shared, c), [shared, c, judge, &tile] {

@@ -39,6 +39,9 @@ struct TileLock {
     rooms::Actions solved;
 };
 
+/// Opens the lock if its tiles, below the acting clip, show the solution and its gate allows.
+bool tryToOpen(const TileLock& lock, const rooms::Context& context);
+
 /// Wires the tiles below the acting clip.
 rooms::Action wire(TileLock lock);
 
