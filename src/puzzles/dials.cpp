@@ -56,12 +56,17 @@ Action wire(TileLock lock) {
 }
 
 Action wire(const Dial& dial) {
+    const Tiles tiles = numbered("z", dial.tiles);
     const Action effect = after(300ms, dial.effect);
-    return after(dial.wiredAfter,
-                 {wire(TileLock{.tiles = numbered("z", dial.tiles),
-                                .solution = dial.solution,
-                                .gate = dial.gate,
-                                .solved = {advert(), dial.outlivesView ? asLevel({effect}) : effect}})});
+    Actions solved{advert(), dial.outlivesView ? asLevel({effect}) : effect};
+    if (dial.dropsHandCursor) {
+        solved.emplace_back([tiles](const Context& c) {
+            for (const auto& tile : tiles) c.self.child(tile).setHandCursor(false);
+        });
+    }
+    return after(
+        dial.wiredAfter,
+        {wire(TileLock{.tiles = tiles, .solution = dial.solution, .gate = dial.gate, .solved = solved})});
 }
 
 Action showFaces(Tiles tiles, Faces faces) {

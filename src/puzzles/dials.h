@@ -54,6 +54,7 @@ struct Dial {
     rooms::Actions effect;
     bool outlivesView = false;  ///< The effect is then the level's, and comes even if the view has been left.
     rooms::Milliseconds wiredAfter{300};
+    bool dropsHandCursor = false;  ///< At the solving press. Solved tiles otherwise keep it.
 };
 
 rooms::Action wire(const Dial& dial);

@@ -124,6 +124,7 @@ std::vector<Restore> restores() {
         restore("secndbg", Flag::DoorOpen, 6).only({"s17"}),
         restore("secndbg", Flag::DoorOpen, 7).except({"s17"}),
 
+        // A cabinet that has opened no longer leads to its lock.
         restore("keycup", Flag::OpenSymbol, 2),
         hiddenOnce("hita2", Flag::OpenSymbol),
         restore("cockroachcup", Flag::OpenCockroach, 2),

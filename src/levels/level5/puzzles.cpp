@@ -64,10 +64,11 @@ std::vector<Prop> dials() {
              {4, {2, 3, 2, 2}, Flag::StelaSeen, {set(Flag::OpenPart), consume(Item::Scroll), go("s23")}}),
         dial("puzzled4",
              {4, {8, 7, 2, 5}, always(), {set(Flag::OpenWood), consume(Item::TallySticks), go("s26")}}),
-        dial("puzzled5", {13,
-                          {7, 12, 13, 8, 6, 2, 1, 5, 3, 11, 4, 9, 10},
-                          Flag::HoneycombSeen,
-                          {set(Flag::OpenPuzzle), asLevel({send("panel1_mc.puzbox", 3)})}}),
+        dial("puzzled5", {.tiles = 13,
+                          .solution = {7, 12, 13, 8, 6, 2, 1, 5, 3, 11, 4, 9, 10},
+                          .gate = Flag::HoneycombSeen,
+                          .effect = {set(Flag::OpenPuzzle), asLevel({send("panel1_mc.puzbox", 3)})},
+                          .dropsHandCursor = true}),
     };
 }
 
