@@ -225,8 +225,8 @@ void look(const Folders& folders, const std::string& pack, const std::vector<std
         drawing.emplace_back([&workshop, &draft, taps, path] { Sketch(workshop, taps).save(draft, path); });
         std::cout << path.string() << '\n';
     }
-    runAll("painting", painting);
-    runAll("drawing", drawing);
+    runApart("painting", painting);
+    runApart("drawing", drawing);
 }
 
 }  // namespace bake

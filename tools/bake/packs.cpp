@@ -73,6 +73,9 @@ struct Bake {
     void plan() {
         draft = compose(workshop.expand(workshop.name()));
         workshop.checkLabels(draft.symbol.labels);
+    }
+
+    void layOut() {
         workshop.measure(draft);
         arrange(draft);
     }
@@ -127,9 +130,10 @@ void bakePacks(const Folders& folders, const std::vector<std::string>& names) {
         planning.emplace_back([&bake] { bake.plan(); });
         writing.emplace_back([&bake, &folders] { bake.write(folders); });
     }
-    runAll("planning", planning);
-    runAll("painting", commission(bakes));
-    runAll("writing", writing);
+    runTogether(planning);
+    for (Bake& bake : bakes) bake.layOut();
+    runApart("painting", commission(bakes));
+    runTogether(writing);
 }
 
 }  // namespace bake

@@ -58,19 +58,21 @@ void Workshop::measure(Draft& draft) {
     std::vector<Piece*> pieces;
     gather(draft, pieces);
 
-    Jobs jobs;
+    const Shared<stage::Rect> found(pieces.size());
     std::vector<const stage::Rect*> shapes;
+    std::vector<stage::Rect*> awaited;
+    Jobs jobs;
     for (const Piece* piece : pieces) {
         const auto [entry, fresh] = known.try_emplace(pack::checksum(outline(*piece)));
-        stage::Rect& shape = entry->second;
-        shapes.push_back(&shape);
-        // Rounded as the cache rounds it, so that a picture has the same id on a cold bake and a warm one.
-        if (fresh)
-            jobs.emplace_back([this, piece, &shape] {
-                shape = fromLine(line(bake::measure(*piece, expander_.servers())));
-            });
+        shapes.push_back(&entry->second);
+        if (!fresh) continue;
+        awaited.push_back(&entry->second);
+        jobs.emplace_back(
+            [this, piece, &result = found[jobs.size()]] { result = bake::measure(*piece, servers()); });
     }
-    runAll("measuring " + name_, jobs);
+    runApart("measuring " + name_, jobs);
+    // Rounded as the cache rounds them, so that a picture has the same id on a cold bake and a warm one.
+    for (std::size_t i = 0; i < awaited.size(); ++i) *awaited[i] = fromLine(line(found[i]));
     if (!jobs.empty()) writeMeasurements(path, known);
 
     for (std::size_t i = 0; i < pieces.size(); ++i) {
