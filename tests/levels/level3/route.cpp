@@ -1,35 +1,13 @@
 #include "levels/level3/route.h"
 
 #include "levels/level3/progress.h"
+#include "support/acts.h"
 
 namespace level3 {
 namespace {
 
 using support::Play;
-using Act = std::function<void(Play&)>;
-
-Act take(Item item) {
-    return [item](Play& play) { play.take(item); };
-}
-
-Act use(Item item, std::string target) {
-    return [item, target = std::move(target)](Play& play) { play.use(item, target); };
-}
-
-Act press(std::string button) {
-    return [button = std::move(button)](Play& play) { play.press({button}); };
-}
-
-Act dial(std::vector<int> faces) {
-    return [faces = std::move(faces)](Play& play) { play.dial(faces); };
-}
-
-Act inPanelOf(Item item, Act act) {
-    return [item, act = std::move(act)](Play& play) {
-        play.open(item);
-        act(play);
-    };
-}
+using namespace support::acts;
 
 /// Whichever ruby is still in the bar.
 Act setRuby(std::string socket) {
