@@ -52,7 +52,8 @@ void wireSquares(const Context& c) {
 
 Action openChessBoard() {
     const Action block = [](const Context& c) { template_a::Level::of(c).setPanelShown(true); };
-    return asLevel({block, as("chessBoard", {slideTo({192.55, 6.4})})});
+    return asLevel({block, as("chessBoard", {when(Flag::MirrorMended, {send("littleMirror", 2)}),
+                                             slideTo({192.55, 6.4})})});
 }
 
 Actions setUpChessBoard() {

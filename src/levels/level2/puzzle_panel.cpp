@@ -17,6 +17,7 @@ Action closePuzzlePanel(stage::Point parkedAt) {
 
 void glow(const Context& c) {
     c.self.setGlow(template_a::Level::kGlow);
+    c.self.child("solvedLight").show();
 }
 
 Action slideTo(stage::Point position) {
