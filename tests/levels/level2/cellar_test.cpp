@@ -305,22 +305,19 @@ TEST(Cellar, TheMirrorTakesEachShardInItsOwnPlaceAndIsMendedOnce) {
 }
 
 TEST(Cellar, ShowsInTheRoomWhatWasDoneInItsCloseUps) {
-    AtStep play("go to the door");
-    EXPECT_EQ(play.view(), "zs43");
-    EXPECT_FALSE(play.canTap("bck_btn"));
-
-    AtStep earlier("tour the board");
-    earlier.press({"bg1_hit10", "basementBg"});
+    AtStep play("tour the board");
+    play.press({"bg1_hit10", "basementBg"});
     const std::map<std::string, int> frames{{"guitar", 3},    {"barrel", 2},   {"turner", 2},
                                             {"pipe11", 2},    {"mirror", 3},   {"cubeBox", 2},
                                             {"part1.box", 2}, {"ironBoxes", 3}};
-    for (const auto& [prop, frame] : frames) EXPECT_EQ(earlier.frame(prop), frame) << prop;
-    earlier.press({"bg2_hit6", "hit11"});
-    EXPECT_EQ(earlier.view(), "zs36");
+    for (const auto& [prop, frame] : frames) EXPECT_EQ(play.frame(prop), frame) << prop;
+    play.press({"bg2_hit6", "hit11"});
+    EXPECT_EQ(play.view(), "zs36");
 }
 
 TEST(Exit, StopsTheClockAtTheDoorAndLeaves7100MsAfterTheSecondLever) {
     AtStep play("go to the door");
+    EXPECT_FALSE(play.canTap("bck_btn"));
     play.use(Item::StarKey, "octagonPrint");
     EXPECT_FALSE(play.canTap("op5"));
     play.press({"op1"});

@@ -4,22 +4,14 @@
 
 #include "levels/level2/progress.h"
 #include "puzzles/dials.h"
+#include "support/acts.h"
 
 namespace level2 {
 
 using namespace support;
+using namespace support::acts;
 
 namespace {
-
-using Act = std::function<void(Play&)>;
-
-Act take(Item item) {
-    return [item](Play& play) { play.take(item); };
-}
-
-Act use(Item item, const std::string& target) {
-    return [item, target](Play& play) { play.use(item, target); };
-}
 
 Act read(Item clue) {
     return [clue](Play& play) { play.open(clue); };
@@ -47,7 +39,6 @@ Act setStone(Item stone) {
 }
 
 std::vector<Step> studySteps() {
-    const Act openBook = [](Play& play) { play.press({"sofaBook"}); };
     const Act startFan = [](Play& play) {
         plugWires(play);
         play.wait(1s);
@@ -86,7 +77,7 @@ std::vector<Step> studySteps() {
         {"look at the clock", {"bg1_hit11"}, {}},
         {"set the watch", {}, empty(Item::Watch, setWatch, Item::LyreKey)},
         {"search the sofa", {"bg1_hit12", "sofa"}, take(Item::SofaBook)},
-        {"open the sofa book", {}, empty(Item::SofaBook, openBook, Item::Label)},
+        {"open the sofa book", {}, empty(Item::SofaBook, press("sofaBook"), Item::Label)},
         {"read the label", {}, read(Item::Label)},
         {"open the switchboard", {"bg1_hit13", "sw"}, {}},
         {"wire the fan", {"bg1_hit13", "hit8"}, startFan},
