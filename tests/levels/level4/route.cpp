@@ -3,37 +3,15 @@
 #include <algorithm>
 
 #include "levels/level4/progress.h"
+#include "support/acts.h"
 
 namespace level4 {
 namespace {
 
 using namespace std::chrono_literals;
+using namespace support::acts;
 using support::Play;
-using Act = std::function<void(Play&)>;
 using Taps = std::vector<std::string>;
-
-Act take(Item item) {
-    return [item](Play& play) { play.take(item); };
-}
-
-Act use(Item item, std::string target) {
-    return [item, target = std::move(target)](Play& play) { play.use(item, target); };
-}
-
-Act press(std::string button) {
-    return [button = std::move(button)](Play& play) { play.press({button}); };
-}
-
-Act dial(std::vector<int> faces) {
-    return [faces = std::move(faces)](Play& play) { play.dial(faces); };
-}
-
-Act inPanelOf(Item item, Act act) {
-    return [item, act = std::move(act)](Play& play) {
-        play.open(item);
-        act(play);
-    };
-}
 
 Taps inDarkRoom(Taps taps) {
     taps.insert(taps.begin(), {"hit9", "hita1"});
