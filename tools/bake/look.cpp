@@ -223,7 +223,7 @@ void look(const Folders& folders, const std::string& pack, const std::vector<std
 
         const auto path = folders.build / "look" / (shot.substr(shot.starts_with('#') ? 1 : 0) + ".png");
         drawing.emplace_back([&workshop, &draft, taps, path] { Sketch(workshop, taps).save(draft, path); });
-        std::cout << path.string() << '\n';
+        std::cout << path.string() << std::endl;
     }
     runApart("painting", painting);
     runApart("drawing", drawing);

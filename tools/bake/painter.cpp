@@ -19,13 +19,14 @@ using stage::Affine;
 using stage::Rect;
 
 /// Part of every picture's id: change it when the same markup would be painted differently.
-constexpr std::string_view kTechnique = "1";
+constexpr std::string_view kTechnique = "2";
 
 constexpr int kLargest = 4096;
 constexpr int kOverscan = 12;  ///< Filters pull in what lies just outside the picture.
 constexpr int kLightStep = 3;  ///< Light is soft, and is painted at one pixel in three.
 constexpr int kGrid = 3;       ///< Two stage units, so that a prop's frames round alike on screen.
-constexpr float kQuality = 80;
+constexpr float kQuality = 77;
+constexpr int kAlphaQuality = 76;  ///< 64 steps of opacity, which a soft shadow does not betray.
 
 struct Box {
     int x = 0, y = 0, width = 0, height = 0;
@@ -102,6 +103,28 @@ void draw(const Piece& piece, const Affine& toCanvas, const Surface& canvas, con
     if (rsvg_handle_render_document(svg.get(), context.get(), &viewport, &error) == 0)
         fail(piece.source, error);
     cairo_surface_flush(window.get());
+}
+
+std::string toWebp(const std::vector<Pixel>& plain, int width, int height) {
+    WebPConfig config;
+    WebPConfigPreset(&config, WEBP_PRESET_DEFAULT, kQuality);
+    config.alpha_quality = kAlphaQuality;
+
+    std::string bytes;
+    WebPPicture picture;
+    WebPPictureInit(&picture);
+    picture.width = width;
+    picture.height = height;
+    picture.custom_ptr = &bytes;
+    picture.writer = [](const std::uint8_t* data, std::size_t size, const WebPPicture* from) {
+        static_cast<std::string*>(from->custom_ptr)->append(data, data + size);
+        return 1;
+    };
+    const bool encoded = WebPPictureImportBGRA(&picture, plain.front().data(), width * 4) != 0 &&
+                         WebPEncode(&config, &picture) != 0;
+    WebPPictureFree(&picture);
+    if (!encoded) throw std::runtime_error("a picture could not be encoded");
+    return bytes;
 }
 
 class Easel {
@@ -202,12 +225,7 @@ private:
                 plain.push_back(pixel);
             }
         }
-        std::uint8_t* bytes = nullptr;
-        const std::size_t size =
-            WebPEncodeBGRA(plain.front().data(), part.width, part.height, part.width * 4, kQuality, &bytes);
-        const std::unique_ptr<std::uint8_t, decltype(&WebPFree)> owned(bytes, &WebPFree);
-        if (size == 0) throw std::runtime_error("a picture could not be encoded");
-        return {bytes, bytes + size};
+        return toWebp(plain, part.width, part.height);
     }
 
     const Painting& painting_;
