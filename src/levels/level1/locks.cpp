@@ -28,6 +28,11 @@ puzzles::Faces gridSolution() {
     // clang-format on
 }
 
+/// The tiles stay buttons for the rest of the visit, but turn no more.
+void jamGrid(const Context& c) {
+    for (const auto& tile : gridTiles()) button(tile, {})(c);
+}
+
 }  // namespace
 
 Action wireJarLock() {
@@ -46,7 +51,7 @@ Action wireGrid() {
         .solution = gridSolution(),
         .gate = Flag::PaperUnfolded,
         .testedAfter = 200ms,
-        .solved = {set(Flag::GridSolved), consume(Item::CluePaper), send("shieldBars", 2)},
+        .solved = {set(Flag::GridSolved), consume(Item::CluePaper), send("shieldBars", 2), jamGrid},
     };
     return when(no(Flag::GridSolved), {puzzles::wire(grid)});
 }

@@ -174,6 +174,8 @@ TEST_F(Level1, GridNeedsThePaperAndTheShieldNeedsTheGrid) {
     play.wait(1ms);
     EXPECT_EQ(play.frame("shieldBars"), 2);
     EXPECT_THAT(play.bar(), ElementsAre(12));
+    play.tap("clue11");
+    EXPECT_EQ(play.frame("clue11"), 2) << "a solved tile turns no more";
 }
 
 TEST_F(Level1, SolvedGridStaysSolvedInEveryView) {
@@ -238,7 +240,7 @@ TEST_F(Level1, EndScoresAtTheDoorAndStoresASecondLater) {
     EXPECT_TRUE(play.canTap("bck_btn"));
     play.wait(1ms);
     EXPECT_EQ(play.frame("finalDoor"), 2);
-    EXPECT_FALSE(play.canTap("bck_btn") || play.canTap("options"));
+    EXPECT_TRUE(play.reachable().empty()) << "nothing leads away before the level is stored";
 
     play.wait(999ms);
     EXPECT_EQ(play.store().get("gameScore1"), std::nullopt);

@@ -1,27 +1,20 @@
 #include "levels/level1/route.h"
 
 #include "levels/level1/progress.h"
+#include "support/acts.h"
 
 namespace level1 {
 namespace {
 
 using support::Play;
-using Act = std::function<void(Play&)>;
+using namespace support::acts;
 
-Act take(Item item) {
-    return [item](Play& play) { play.take(item); };
-}
-
-Act use(Item item, const std::string& target) {
-    return [item, target](Play& play) { play.use(item, target); };
-}
-
-/// Holds an item up, and taps these things in its panel.
-Act inspect(Item item, const std::vector<std::string>& taps) {
-    return [item, taps](Play& play) {
-        play.open(item);
-        play.press(taps);
-    };
+/// Holds a jar up, opens it and takes what is inside.
+Act emptyJar(Item jar, const std::string& path, Item content) {
+    return inPanelOf(jar, [path, content](Play& play) {
+        play.press({path});
+        play.take(content);
+    });
 }
 
 Act solve(void (*setTiles)(Play&)) {
@@ -29,11 +22,6 @@ Act solve(void (*setTiles)(Play&)) {
         setTiles(play);
         play.settle();
     };
-}
-
-void unlockChest(Play& play) {
-    play.open(Item::CanopicChest);
-    play.use(Item::Key, "objPanelMc1");
 }
 
 }  // namespace
@@ -57,14 +45,14 @@ support::Route route() {
                 {"take the chest", {"bg1_hit2"}, take(Item::CanopicChest)},
                 {"take the bird jar", {"bg1_hit3"}, take(Item::BirdJar)},
                 {"take the crown jar", {"bg1_hit4"}, take(Item::CrownJar)},
-                {"take the key", {}, inspect(Item::BirdJar, {"panelMc2.birdJar", "thing6"})},
-                {"take the crown", {}, inspect(Item::CrownJar, {"panelMc4.crownJar", "thing5"})},
-                {"unlock the chest", {}, unlockChest},
-                {"take the lungs", {}, inspect(Item::CanopicChest, {"panelMc1.thing7"})},
-                {"take the stomach", {}, inspect(Item::CanopicChest, {"panelMc1.thing8"})},
-                {"take the gut", {}, inspect(Item::CanopicChest, {"panelMc1.thing9"})},
-                {"take the heart", {}, inspect(Item::CanopicChest, {"panelMc1.thing10"})},
-                {"read the book", {}, inspect(Item::Book, {"book"})},
+                {"take the key", {}, emptyJar(Item::BirdJar, "panelMc2.birdJar", Item::Key)},
+                {"take the crown", {}, emptyJar(Item::CrownJar, "panelMc4.crownJar", Item::Crown)},
+                {"unlock the chest", {}, inPanelOf(Item::CanopicChest, use(Item::Key, "objPanelMc1"))},
+                {"take the lungs", {}, inPanelOf(Item::CanopicChest, take(Item::Lungs))},
+                {"take the stomach", {}, inPanelOf(Item::CanopicChest, take(Item::Stomach))},
+                {"take the gut", {}, inPanelOf(Item::CanopicChest, take(Item::Gut))},
+                {"take the heart", {}, inPanelOf(Item::CanopicChest, take(Item::Heart))},
+                {"read the book", {}, inPanelOf(Item::Book, press("book"))},
                 {"place the heart", {"bg1_hit5"}, use(Item::Heart, "bodyPartsw3")},
                 {"place the lungs", {"bg1_hit5"}, use(Item::Lungs, "bodyPartsw5")},
                 {"place the gut", {"bg1_hit5"}, use(Item::Gut, "bodyPartsw4")},
@@ -72,7 +60,7 @@ support::Route route() {
                 {"place the crown", {"bg1_hit6"}, use(Item::Crown, "crownHitzz6")},
                 {"take the paper", {"bg1_hit6"}, take(Item::CluePaper)},
                 {"take the shield", {"bg1_hit6"}, take(Item::Shield)},
-                {"unfold the paper", {}, inspect(Item::CluePaper, {"cluePaper"})},
+                {"unfold the paper", {}, inPanelOf(Item::CluePaper, press("cluePaper"))},
                 {"solve the grid", {"nextBtn", "bg2_hit1", "puzHit2"}, solve(setGrid)},
                 {"place the shield", {"nextBtn", "bg2_hit1", "puzHit2"}, use(Item::Shield, "shieldHitz7")},
                 {"take the cat", {"nextBtn", "bg2_hit1"}, take(Item::Cat)},
