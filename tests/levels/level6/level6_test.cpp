@@ -95,6 +95,18 @@ TEST_F(Treasury, TheWallsAndTheGrilleKeepTapsFromWhatTheyCover) {
     for (int n = 1; n <= 9; ++n) EXPECT_FALSE(canTap("z" + std::to_string(n))) << n;
 }
 
+TEST_F(Treasury, TheNeighbouringViewsShowTheAlcoveAndTheDoorAsTheyWereLeft) {
+    reach("set the sun");
+    press({"hit7"});
+    EXPECT_FALSE(shows("wall2"));
+    EXPECT_EQ(frame("chaincup"), 3);
+    for (const char* stone : {"z1", "z2", "z3", "z4"}) EXPECT_EQ(frame(stone), 6) << stone;
+
+    press({"backbtn", "hit9"});
+    EXPECT_FALSE(shows("wall1"));
+    EXPECT_EQ(frame("starpuz.button1"), 3);
+}
+
 TEST_F(Treasury, TheSquaresAreDealtAfreshAtEachLook) {
     std::set<std::vector<int>> deals;
     for (const char* way : {"hit15", "hita3", "backbtn", "hita3"}) {
