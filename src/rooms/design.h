@@ -79,6 +79,14 @@ struct Design {
     std::string nextPage = "levelpage";
 };
 
+/// One table made of the rows that several files give.
+template <typename Row>
+std::vector<Row> joined(std::initializer_list<std::vector<Row>> tables) {
+    std::vector<Row> rows;
+    for (const auto& table : tables) rows.insert(rows.end(), table.begin(), table.end());
+    return rows;
+}
+
 /// Throws `stage::Missing` if the design names a view, prop or target that the content has nowhere.
 void check(const Design& design, const stage::Symbol& content);
 

@@ -13,7 +13,25 @@ Action setLampInert(bool inert) {
     return as("panelMc17.bugLight", {[inert](const Context& c) { c.self.setInert(inert); }});
 }
 
+Action openFinalBugPuz() {
+    return asLevel({as("bugLightPanel", {slideTo({414, 326.3})})});
+}
+
 }  // namespace
+
+std::vector<Prop> bug() {
+    // A tap on the icon's lamp goes on to the icon, which opens the bug's panel unless another is open.
+    const Action fromTheBar = when(no(panelOpen()), {openFinalBugPuz()});
+    return {
+        {"ironBoxes",
+         {"zs42"},
+         {opensBy("ironBugBox1", Flag::StrongboxOpen),
+          at(2, {button("ironBugBox2", {set(Flag::CasketOpen), gotoFrame(3)})}), at(3, {offer(Item::Bug)})}},
+        {"panelMc17.bugLight", {}, {at(2, {button("finalBugPuz", {openFinalBugPuz()})})}},
+        {"obj17.bugLight", {}, {at(2, {button("finalBugPuz", {fromTheBar})})}},
+        {"bugLightPanel.dials", {}, {at(2, {offer(Item::Octagon)})}},
+    };
+}
 
 Action bugFunc() {
     Actions lights;
@@ -22,10 +40,6 @@ Action bugFunc() {
     }
     lights.push_back(when(Flag::EyeWhole, {send("i", 2), send("bugLight", 2)}));
     return asLevel({as("inventory.obj17", lights), as("panelMc17.bug", lights)});
-}
-
-Action openFinalBugPuz() {
-    return asLevel({as("bugLightPanel", {slideTo({414, 326.3})})});
 }
 
 Action wakeBugLamp() {

@@ -21,18 +21,16 @@ Actions openDoorFunc() {
 
 }  // namespace
 
+std::vector<Prop> wayOut() {
+    const Action firstLever = button("op1", {set(Flag::FirstLeverThrown), gotoFrame(3)});
+    const Action secondLever =
+        button("op5", {set(Flag::SecondLeverThrown), gotoFrame(6), asLevel({after(300ms, openDoorFunc())})});
+    return {{"octagonPrint", {"zs43"}, {at(2, {firstLever}), steps(3, 4), at(4, {secondLever})}}};
+}
+
 Actions setUpExit() {
     return {as("octagonPrint", {after(10ms, {asLevel({target("octagonPrint")})})}),
             when(taken(Item::StarKey), {hide("bck_btn")})};
-}
-
-std::vector<FrameScript> exitLevers() {
-    return {
-        at(2, {button("op1", {set(Flag::FirstLeverThrown), gotoFrame(3)})}),
-        steps(3, 4),
-        at(4, {button("op5", {set(Flag::SecondLeverThrown), gotoFrame(6),
-                              asLevel({after(300ms, openDoorFunc())})})}),
-    };
 }
 
 }  // namespace level2

@@ -10,22 +10,27 @@ namespace level2 {
 
 using namespace rooms;
 
+namespace {
+
+Action wireSquares() {
+    constexpr int kSquares = 25;
+    const auto inOrder = std::make_shared<std::vector<int>>(kSquares);
+    std::iota(inOrder->begin(), inOrder->end(), 1);
+    return puzzles::wireSwap({.tiles = puzzles::numbered("e", kSquares),
+                              .solution = puzzles::Faces(inOrder),
+                              .testedAfter = 300ms,
+                              .solved = {once(Flag::EyeWhole, {glow, bugFunc()})}});
+}
+
+}  // namespace
+
+std::vector<Prop> eyeOfHorus() {
+    return {{"eyeOfHorus", {}, {at(1, {wireSquares(), button("closeMc310", {closeFunc1()})})}}};
+}
+
 Action eyeOfHorusPanelFunc() {
     return when(all({taken(Item::Bug), no(Flag::EyeWhole)}),
                 {openPuzzlePanel("eyeOfHorus", {447.45, 318.15})});
-}
-
-Actions setUpEyeOfHorus() {
-    constexpr int kTiles = 25;
-    const auto inOrder = std::make_shared<std::vector<int>>(kTiles);
-    std::iota(inOrder->begin(), inOrder->end(), 1);
-    return {
-        puzzles::wireSwap({.tiles = puzzles::numbered("e", kTiles),
-                           .solution = puzzles::Faces(inOrder),
-                           .testedAfter = 300ms,
-                           .solved = {once(Flag::EyeWhole, {glow, bugFunc()})}}),
-        button("closeMc310", {closePuzzlePanel()}),
-    };
 }
 
 }  // namespace level2

@@ -48,18 +48,23 @@ void wireSquares(const Context& c) {
     }
 }
 
+void vanish(const Context& c) {
+    c.self.moveTo(template_a::kParked);
+}
+
 }  // namespace
+
+std::vector<Prop> knightsTour() {
+    const Action close = button("closeMc301", {vanish, closeFunc1({219.8, 1213})});
+    return {{"chessBoard",
+             {},
+             {at(1, {wireSquares, target("chessBoardHit"), close}), at(2, {offer(Item::ChessInset)})}}};
+}
 
 Action openChessBoard() {
     const Action block = [](const Context& c) { template_a::Level::of(c).setPanelShown(true); };
     return asLevel({block, as("chessBoard", {when(Flag::MirrorMended, {send("littleMirror", 2)}),
                                              slideTo({192.55, 6.4})})});
-}
-
-Actions setUpChessBoard() {
-    const Action vanish = [](const Context& c) { c.self.moveTo(template_a::kParked); };
-    return {wireSquares, target("chessBoardHit"),
-            button("closeMc301", {vanish, closePuzzlePanel({219.8, 1213})})};
 }
 
 Action placeKnight() {

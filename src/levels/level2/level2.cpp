@@ -7,7 +7,8 @@ namespace level2 {
 rooms::template_a::Design design() {
     return {
         .rooms = {.views = views(),
-                  .props = props(),
+                  .props = rooms::joined({props(), locks(), watch(), switchboard(), pipes(), slidingBlocks(),
+                                          eyeOfHorus(), knightsTour(), bug(), octagon(), wayOut()}),
                   .restores = restores(),
                   .uses = uses(),
                   .onPickUp = {bugFunc()}},

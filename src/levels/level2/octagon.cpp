@@ -21,6 +21,10 @@ void showInsets(const Context& c) {
 
 }  // namespace
 
+std::vector<Prop> octagon() {
+    return {{"panelMc35", {}, {at(1, {target("octagonPanel")}), at(2, {offer(Item::StarKey)})}}};
+}
+
 UseRule insetRule() {
     const Condition full([](const Level& level) {
         return std::ranges::all_of(kInsets, [&](Item inset) { return placed(level, inset); });

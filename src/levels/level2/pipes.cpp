@@ -10,29 +10,32 @@ using namespace rooms;
 
 namespace {
 
+Action wirePieces() {
+    const puzzles::Tiles pieces = puzzles::numbered("p", 41);
+    const auto decoys = pieces.begin() + 20;
+    return puzzles::wire(puzzles::TileLock{
+        .tiles = {pieces.begin(), decoys},
+        .decoys = {decoys, pieces.end()},
+        .solution = {2, 4, 2, 4, 2, 4, 2, 4, 2, 4, 2, 2, 4, 2, 4, 2, 4, 2, 2, 2},
+        .testedAfter = 300ms,
+        .gesture = stage::Gesture::Press,
+        .solved = {once(Flag::PipesJoined, {glow, showResultIn("zs25")})},
+    });
+}
+
 void wireCloseButton(const Context& c) {
-    c.self.child("closeMc302").makeButton(stage::Gesture::Press, [c] { closePuzzlePanel({262, 1213})(c); });
+    c.self.child("closeMc302").makeButton(stage::Gesture::Press, [c] { closeFunc1({262, 1213})(c); });
 }
 
 }  // namespace
 
-Action openPipePanelFn() {
-    return openPuzzlePanel("pipePuz", {138.3, 41});
-}
-
-Actions setUpPipes() {
-    const puzzles::Tiles pieces = puzzles::numbered("p", 41);
-    const auto decoys = pieces.begin() + 20;
+std::vector<Prop> pipes() {
+    const Action openPipePanelFn = openPuzzlePanel("pipePuz", {138.3, 41});
     return {
-        puzzles::wire(puzzles::TileLock{
-            .tiles = {pieces.begin(), decoys},
-            .decoys = {decoys, pieces.end()},
-            .solution = {2, 4, 2, 4, 2, 4, 2, 4, 2, 4, 2, 2, 4, 2, 4, 2, 4, 2, 2, 2},
-            .testedAfter = 300ms,
-            .gesture = stage::Gesture::Press,
-            .solved = {once(Flag::PipesJoined, {glow, showResultIn("zs25")})},
-        }),
-        wireCloseButton,
+        {"turner",
+         {"bg2", "zs25"},
+         {opensBy("turnerHit", Flag::CabinetOpen), at(2, {button("thing26", {openPipePanelFn})})}},
+        {"pipePuz", {}, {at(1, {wirePieces(), wireCloseButton})}},
     };
 }
 

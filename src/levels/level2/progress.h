@@ -107,4 +107,16 @@ enum class Flag {
     DoorOpen,
 };
 
+inline rooms::Condition bothEyesSet() {
+    return rooms::all({Flag::LeftEyeSet, Flag::RightEyeSet});
+}
+
+inline rooms::Condition allStonesSet() {
+    return rooms::all({Flag::Stone1Set, Flag::Stone2Set, Flag::Stone3Set});
+}
+
+inline rooms::Condition allShardsSet() {
+    return rooms::all({Flag::Shard1Set, Flag::Shard2Set, Flag::Shard3Set, Flag::Shard4Set, Flag::Shard5Set});
+}
+
 }  // namespace level2

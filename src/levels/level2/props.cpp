@@ -20,8 +20,8 @@ Restore shownWhile(std::string prop, Condition condition) {
 }
 
 Actions offerShardPlaces() {
-    return {target("brokenPiece1"), target("brokenPiece2"), target("brokenPiece3"),
-            target("brokenPiece4"), target("brokenPiece5"), when(allShardsSet(), {gotoFrame(3)})};
+    return {target("brokenPiece1"), target("brokenPiece2"), target("brokenPiece3"), target("brokenPiece4"),
+            target("brokenPiece5")};
 }
 
 }  // namespace
@@ -33,73 +33,43 @@ std::vector<Prop> props() {
         holds("statueStand", {"zs1"}, Item::Papyrus),
         holds("lamp", {"zs2"}, Item::Candle),
         holds("jar", {"zs4"}, Item::Matches),
+        holds("god1", {"bg1", "zs5"}, Item::FalconStone),
+        holds("god2", {"bg1", "zs4", "zs5"}, Item::LeftEye),
         holds("book", {"zs10"}, Item::Map),
+        holds("mummyCupboard", {"zs11"}, Item::RightEye),
+        holds("cobra", {"bg1", "zs13"}, Item::CobraStone),
+        holds("mummyHead", {"zs16"}, Item::AnkhKey),
         holds("mummyBody", {"zs17"}, Item::MummyInset),
         holds("sofa", {"zs31"}, Item::SofaBook),
         holds("starIronBox", {"zs35"}, Item::StarInset, 3),
         {"ceiling", {"zs2"}, {steps(2, 4, 100ms)}},
         {"ceiling", {"bg1"}, {at(4, {leadsTo("dlHit", "zs18")})}},
-        {"god1", {"zs5"}, {at(1, {leadsTo("hit1", "zs6"), falconLock()}), at(2, {offer(Item::FalconStone)})}},
-        {"god1", {"zs6"}, {at(1, {falconLock()})}},
-        {"god2",
-         {"zs4", "zs5"},
-         {at(1, {leadsTo("hit2", "zs8"), jackalLock()}), at(2, {offer(Item::LeftEye)})}},
-        {"god2", {"zs8"}, {at(1, {jackalLock()})}},
-        {"mummyCupboard", {"zs11"}, {at(1, {leadsTo("hit3", "zs12")}), at(2, {offer(Item::RightEye)})}},
-        {"cobra",
-         {"zs13"},
-         {at(1, {target("cobraLeftEye"), target("cobraRightEye")}), at(2, {offer(Item::CobraStone)})}},
-        {"mummyHead",
-         {"zs16"},
-         {at(1, {target("stone1"), target("stone2"), target("stone3")}), at(2, {offer(Item::AnkhKey)})}},
+        {"god1", {"zs5"}, {at(1, {leadsTo("hit1", "zs6")})}},
+        {"god2", {"bg1", "zs4", "zs5"}, {at(1, {leadsTo("hit2", "zs8")})}},
+        {"mummyCupboard", {"zs11"}, {at(1, {leadsTo("hit3", "zs12")})}},
+        {"cobra", {"zs13"}, {at(1, {target("cobraLeftEye"), target("cobraRightEye")})}},
+        {"mummyHead", {"zs16"}, {at(1, {target("stone1"), target("stone2"), target("stone3")})}},
         {"carpetedFloor",
          {"zs18"},
          {at(1, {when(taken(Item::CatHead), {button("carpet", {set(Flag::CarpetMoved), gotoFrame(2)})})}),
           at(2, {leadsTo("baseDoor", "zs20")})}},
         {"basementDoor", {"zs20"}, {at(1, {target("basementLock")}), at(2, {leadsTo("basementBg", "bg2")})}},
         {"basementLock", {"zs20"}, {steps(2, 3), at(3, {asLevel({send("basementDoor", 2)})})}},
-        {"switchBoard1",
-         {"zs29"},
-         {at(1, {button("sw", {set(Flag::SwitchboardOpen), gotoFrame(3)})}),
-          at(3, {leadsTo("hit8", "zs30")})}},
-
-        // The panels of what is found there
-        {"panelMc4", {}, {at(1, {target("candle")})}},
-        {"panelMc4.candle", {}, {steps(2, 3), at(3, {offer(Item::SunStone)})}},
-        {"panelMc14", {}, {at(1, {wireWatchHands()}), at(2, {offer(Item::LyreKey)})}},
-        {"panelMc18", {}, {at(1, {button("sofaBook", {set(Flag::SofaBookOpen), send("sofaBook", 2)})})}},
-        holds("sofaBook", {}, Item::Label),
-        {"blockPuzBox", {"zs10"}, {at(2, {button("blockPuz", {openBlockPuzPanel()})})}},
-        {"panelMc300", {}, {at(1, setUpBlocks())}},
-        holds("panelMc300.b9", {}, Item::BlocksInset, 3),
-        {"eyeOfHorus", {}, {at(1, setUpEyeOfHorus())}},
 
         // The cellar
-        holds("guitar", {"zs22"}, Item::GuitarInset, 3),
-        holds("chessBox", {"zs34"}, Item::ChessBoard),
-        holds("cubeBox", {"zs36"}, Item::CubeInset),
-        {"barrel", {"zs32"}, {at(1, {barrelLock()}), at(2, {offer(Item::BarrelInset)})}},
-        {"turner",
-         {"zs25"},
-         {opensBy("turnerHit", Flag::CabinetOpen), at(2, {button("thing26", {openPipePanelFn()})})}},
-        {"mirror", {"zs33"}, {at(1, {button("mirrorHit", {gotoFrame(2)})}), at(2, offerShardPlaces())}},
-        {"mirror", {}, {at(3, {set(Flag::MirrorSeenWhole)})}},
-        {"ironBoxes",
-         {"zs42"},
-         {opensBy("ironBugBox1", Flag::StrongboxOpen),
-          at(2, {button("ironBugBox2", {set(Flag::CasketOpen), gotoFrame(3)})}), at(3, {offer(Item::Bug)})}},
-        {"octagonPrint", {"zs43"}, exitLevers()},
+        holds("guitar", {"bg2", "zs22"}, Item::GuitarInset, 3),
+        holds("barrel", {"bg2", "zs32"}, Item::BarrelInset),
+        holds("chessBox", {"zs34", "zs36"}, Item::ChessBoard),
+        holds("cubeBox", {"bg2", "zs36"}, Item::CubeInset),
+        {"mirror", {"bg2", "zs33"}, {at(1, {button("mirrorHit", {gotoFrame(2)})})}},
+        {"mirror", {"zs33"}, {at(2, offerShardPlaces())}},
+        {"mirror", {}, {at(2, {when(allShardsSet(), {gotoFrame(3)})}), at(3, {set(Flag::MirrorSeenWhole)})}},
 
-        // The panels of what is found there
-        {"pipePuz", {}, {at(1, setUpPipes())}},
-        {"chessBoard", {}, {at(1, setUpChessBoard()), at(2, {offer(Item::ChessInset)})}},
-        {"panelMc17.bugLight", {}, {at(2, {button("finalBugPuz", {openFinalBugPuz()})})}},
-        // The tap goes on to the icon, which opens the bug's panel unless another is open.
-        {"obj17.bugLight",
-         {},
-         {at(2, {button("finalBugPuz", {when(no(panelOpen()), {openFinalBugPuz()})})})}},
-        {"bugLightPanel.dials", {}, {at(1, {dialLock()}), at(2, {offer(Item::Octagon)})}},
-        {"panelMc35", {}, {at(1, {target("octagonPanel")}), at(2, {offer(Item::StarKey)})}},
+        // The panels
+        {"panelMc4", {}, {at(1, {target("candle")})}},
+        {"panelMc4.candle", {}, {steps(2, 3), at(3, {offer(Item::SunStone)})}},
+        {"panelMc18", {}, {at(1, {button("sofaBook", {set(Flag::SofaBookOpen), send("sofaBook", 2)})})}},
+        holds("sofaBook", {}, Item::Label),
     };
 }
 

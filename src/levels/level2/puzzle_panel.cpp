@@ -8,7 +8,7 @@ Action openPuzzlePanel(const std::string& name, stage::Point openAt) {
     return asLevel({show("action_mc"), as(name, {slideTo(openAt)})});
 }
 
-Action closePuzzlePanel(stage::Point parkedAt) {
+Action closeFunc1(stage::Point parkedAt) {
     return [parkedAt](const Context& c) {
         template_a::Level::of(c).setPanelShown(false);
         run({asLevel({hide("action_mc")}), slideTo(parkedAt)}, c);

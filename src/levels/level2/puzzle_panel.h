@@ -10,7 +10,7 @@ namespace level2 {
 rooms::Action openPuzzlePanel(const std::string& name, stage::Point openAt);
 
 /// Lowers both blockers and sends the acting panel away.
-rooms::Action closePuzzlePanel(stage::Point parkedAt = rooms::template_a::kParked);
+rooms::Action closeFunc1(stage::Point parkedAt = rooms::template_a::kParked);
 
 /// Marks the acting panel as solved.
 void glow(const rooms::Context& c);

@@ -77,21 +77,26 @@ void blockFunc(const Context& c, blocks::Arrangement& tray, int block) {
 
 void wireBlocks(const Context& c) {
     auto& tray = c.self.keep(std::make_shared<blocks::Arrangement>());
+    for (int block = 1; block <= blocks::kBlocks; ++block) c.self.child("b", block).setHandCursor(true);
     for (const auto& move : blocks::kMoves) {
         c.level.wire(c.self.child("b", move.block),
                      [c, &tray, block = move.block] { blockFunc(c, tray, block); });
     }
 }
 
-}  // namespace
-
-Action openBlockPuzPanel() {
-    return openPuzzlePanel("panelMc300", {121.4, -27.9});
+void closeTray(const Context& c) {
+    template_a::Level::of(c).closeFunc(300);
 }
 
-Actions setUpBlocks() {
-    const Action close = [](const Context& c) { template_a::Level::of(c).closeFunc(300); };
-    return {wireBlocks, button("closeMc300", {close})};
+}  // namespace
+
+std::vector<Prop> slidingBlocks() {
+    const Action openBlockPuzPanel = openPuzzlePanel("panelMc300", {121.4, -27.9});
+    return {
+        {"blockPuzBox", {"zs10"}, {at(2, {button("blockPuz", {openBlockPuzPanel})})}},
+        {"panelMc300", {}, {at(1, {wireBlocks, button("closeMc300", {closeTray})})}},
+        {"panelMc300.b9", {}, {at(3, {offer(Item::BlocksInset)})}},
+    };
 }
 
 }  // namespace level2

@@ -38,6 +38,7 @@ void springOpen(const Context& c) {
 void letGo(const Context& c, Clip& hand) {
     hand.unlisten(Event::Move);
     hand.unlisten(Event::Release);
+    hand.setHandCursor(true);
     if (c.level.isSet(Flag::ClockSeen) && showsTheTime(c.self)) springOpen(c);
 }
 
@@ -49,16 +50,20 @@ void follow(const Context& c, Clip& hand, double drawnAt) {
     hand.listen(Event::Release, [c, &hand] { letGo(c, hand); });
 }
 
+void wireHands(const Context& c) {
+    for (const Hand& each : kHands) {
+        Clip& hand = c.self.child(each.name);
+        hand.makeButton(stage::Gesture::Press, [c, &hand, &each] {
+            hand.setHandCursor(false);
+            hand.listen(Event::Move, [c, &hand, &each] { follow(c, hand, each.drawnAt); });
+        });
+    }
+}
+
 }  // namespace
 
-Action wireWatchHands() {
-    return [](const Context& c) {
-        for (const Hand& each : kHands) {
-            Clip& hand = c.self.child(each.name);
-            const auto move = [c, &hand, &each] { follow(c, hand, each.drawnAt); };
-            hand.makeButton(stage::Gesture::Press, [&hand, move] { hand.listen(Event::Move, move); });
-        }
-    };
+std::vector<Prop> watch() {
+    return {{"panelMc14", {}, {at(1, {wireHands}), at(2, {offer(Item::LyreKey)})}}};
 }
 
 }  // namespace level2

@@ -70,7 +70,14 @@ void joinWireFunc(const Context& c, int number) {
 
 }  // namespace
 
-Action wireSwitchboard() {
+std::vector<Prop> switchboard() {
+    return {{"switchBoard1",
+             {"zs29"},
+             {at(1, {button("sw", {set(Flag::SwitchboardOpen), gotoFrame(3)})}),
+              at(3, {leadsTo("hit8", "zs30")})}}};
+}
+
+Action wireWires() {
     return [](const Context& c) {
         for (int number = 1; number <= kWires; ++number) {
             c.self.child("wire", number).makeButton(stage::Gesture::Press, [c, number] {

@@ -6,17 +6,6 @@ namespace level5 {
 
 using namespace rooms;
 
-namespace {
-
-template <typename Row>
-std::vector<Row> joined(std::initializer_list<std::vector<Row>> tables) {
-    std::vector<Row> rows;
-    for (const auto& table : tables) rows.insert(rows.end(), table.begin(), table.end());
-    return rows;
-}
-
-}  // namespace
-
 template_b::Design design() {
     return {
         .rooms = {.views = views(),

@@ -183,6 +183,14 @@ TEST(Pipes, SolvedAsThePlayerLeavesLeadBackToTheGauges) {
     EXPECT_EQ(play.frame("pipe11"), 2);
 }
 
+TEST(Pipes, CanBeJoinedFromAcrossTheRoomWhichThenShowsTheGauges) {
+    AtStep play("take the barrel's inset");
+    play.press({"bck_btn", "turnerHit", "thing26"});
+    play.dial({kPipes.begin(), kPipes.end()}, "p");
+    EXPECT_EQ(play.view(), "zs25");
+    EXPECT_EQ(play.frame("pipe11"), 2);
+}
+
 // The knight's tour
 
 TEST(KnightsTour, TakesOnlyKnightsMovesAndEndsOnTheLastSquare) {

@@ -23,11 +23,10 @@ Act dial(const std::string& prefix, const std::vector<int>& faces) {
 
 /// Opens an item's panel, and takes out what it holds once `work` is done.
 Act empty(Item container, const Act& work, Item content) {
-    return [=](Play& play) {
-        play.open(container);
+    return inPanelOf(container, [=](Play& play) {
         if (!play.canTap("thing" + std::to_string(static_cast<int>(content)))) work(play);
         play.take(content);
-    };
+    });
 }
 
 Act setStone(Item stone) {
@@ -135,7 +134,7 @@ void tourTheBoard(Play& play) {
 
 std::vector<Step> cellarSteps() {
     const Act openBoxes = then(tapIfThere("ironBugBox1"), tapIfThere("ironBugBox2"));
-    const Act raiseDials = then(read(Item::Bug), tapIfThere("panelMc17.finalBugPuz"));
+    const Act raiseDials = inPanelOf(Item::Bug, tapIfThere("panelMc17.finalBugPuz"));
     const Act throwLevers = then(tapIfThere("op1"), tapIfThere("op5"));
     return {
         {"slide the blocks",
