@@ -49,4 +49,10 @@ struct Stroke {
 
 inline bool Halo::operator==(const Halo&) const = default;
 
+/// The parts of the screen in which two scenes differ.
+std::vector<Rect> changes(const Scene& before, const Scene& after);
+
+/// The strokes that paint just those parts afresh, from black.
+Scene within(const Scene& scene, const std::vector<Rect>& parts);
+
 }  // namespace stage

@@ -29,6 +29,9 @@ const T& onFrame(const std::vector<T>& values, int frame) {
     return values[values.size() == 1 ? 0 : static_cast<std::size_t>(frame - 1)];
 }
 
+/// Pixels to a stage unit in a picture shown at its full size: sharp on a screen 1920 wide.
+inline constexpr double kDensity = 1.5;
+
 struct Picture {
     PictureId id = 0;
     Rect rect;

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cstring>
+
 #include "platform/sdl/renderer.h"
 #include "support/play.h"
 
@@ -22,6 +24,25 @@ TEST(Renderer, AGlowHugsTheShapeAndNotItsBox) {
 
     EXPECT_GT(brightness(glow, {400, 400 - 41}), 128);
     EXPECT_LT(brightness(glow, {400 - 42, 400 - 42}), 16);
+}
+
+TEST(Renderer, RepaintingOnlyWhatChangedGivesTheSamePicture) {
+    support::Play play(3);
+    Canvas patched(1600, 900, drive::bakedContent());
+    Canvas whole(1600, 900, drive::bakedContent());
+    stage::Scene shown = play.stage().scene();
+    patched.draw(shown);
+
+    for (const char* path : {"hit1", "object1", "obj1", "close1", "backbtn"}) {
+        play.tap(path);
+        for (int frame = 0; frame < 4; ++frame) {
+            play.wait(std::chrono::milliseconds(270));
+            const stage::Scene scene = play.stage().scene();
+            const SDL_Surface& got = patched.draw(within(scene, changes(std::exchange(shown, scene), scene)));
+            const SDL_Surface& wanted = whole.draw(within(scene, {stage::kScreen}));
+            ASSERT_EQ(std::memcmp(got.pixels, wanted.pixels, 1600 * 900 * 4), 0) << "after " << path;
+        }
+    }
 }
 
 }  // namespace

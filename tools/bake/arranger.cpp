@@ -17,7 +17,7 @@ constexpr double kSpareArea = 130 * 130;
 struct Surroundings {
     std::vector<Piece> lights;
     Rect visible = kEverywhere;
-    double density = kDensity;
+    double density = stage::kDensity;
 };
 
 struct Extent {

@@ -11,9 +11,6 @@
 
 namespace bake {
 
-/// Pixels to a stage unit: sharp on a screen 1920 wide.
-inline constexpr double kDensity = 1.5;
-
 /// Markup that is painted by itself, on a canvas no larger than it needs.
 struct Piece {
     Source source;
@@ -30,7 +27,7 @@ struct Painting {
     std::vector<Piece> lights;
     std::vector<Piece> shining;  ///< Painted after the light has fallen.
     stage::Rect bounds;
-    double density = kDensity;
+    double density = stage::kDensity;
 };
 
 struct DraftLayer;

@@ -69,7 +69,7 @@ Commands::Words Commands::act(const Words& words) {
     } else if (is("activate")) {
         player_.shell().activate();
     } else if (is("shot", 1)) {
-        canvas_.draw(player_.stage().scene());
+        canvas_.draw(within(player_.stage().scene(), {stage::kScreen}));
         canvas_.savePng(words[1]);
     } else {
         return ask(words);

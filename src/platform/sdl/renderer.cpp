@@ -14,10 +14,10 @@ namespace platform::sdl {
 namespace {
 
 using stage::Affine;
+using stage::kDensity;
 using stage::Rect;
 
-constexpr std::size_t kCacheBytes = std::size_t{48} << 20;
-constexpr double kFineness = 1.5;  ///< Pixels to a stage unit, for text and glows.
+constexpr std::size_t kCacheBytes = std::size_t{36} << 20;
 constexpr std::size_t kDecoders = 4;
 
 int whole(double value) {
@@ -34,9 +34,8 @@ SDL_Color channels(stage::Colour colour, double alpha) {
             static_cast<Uint8>(whole(255 * std::clamp(alpha, 0.0, 1.0)))};
 }
 
-Surface blankSurface(int width, int height) {
-    return Surface(checked(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888),
-                           "make a surface"));
+Surface blankSurface(int width, int height, Uint32 format = SDL_PIXELFORMAT_ARGB8888) {
+    return Surface(checked(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format), "make a surface"));
 }
 
 std::span<Uint32> pixelsOf(SDL_Surface& surface) {
@@ -60,15 +59,27 @@ std::vector<float> blurredAndTurned(const std::vector<float>& values, std::size_
 }  // namespace
 
 void Renderer::draw(const stage::Scene& scene, const Rect& area) {
-    decodeSideBySide(scene);
-    int width = 0;
-    int height = 0;
-    SDL_GetRendererOutputSize(&device_, &width, &height);
+    SDL_Point size{};
+    SDL_GetRendererOutputSize(&device_, &size.x, &size.y);
     const Affine toOutput =
-        Affine::scaling(width / area.width, height / area.height) * Affine::translation(-area.x, -area.y);
-    for (const stage::Stroke& stroke : scene) draw(stroke, toOutput);
+        Affine::scaling(size.x / area.width, size.y / area.height) * Affine::translation(-area.x, -area.y);
+    if (std::exchange(toOutput_, toOutput) != toOutput) forget();
+
+    decodeSideBySide(scene);
+    for (const stage::Stroke& stroke : scene) draw(stroke);
     SDL_RenderSetClipRect(&device_, nullptr);
+    SDL_RenderFlush(&device_);
     trim(scene.size());
+}
+
+SDL_Rect Renderer::inOutput(const Rect& part) const {
+    return pixels(toOutput_.apply(part));
+}
+
+bool Renderer::bySoftware() const {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(&device_, &info);
+    return (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 /// A new view brings its backdrop and its props at once, and decoding them is most of the wait.
@@ -96,19 +107,33 @@ void Renderer::decodeSideBySide(const stage::Scene& scene) {
 
 Renderer::Raster Renderer::rasterise(const stage::Picture& picture) const {
     const std::string bytes = content_.read(picture.id);
-    return {Surface(checked(IMG_LoadTyped_RW(streamOver(bytes), 1, "WEBP"), "decode a picture")),
-            picture.rect};
+    Surface decoded(checked(IMG_LoadTyped_RW(streamOver(bytes), 1, "WEBP"), "decode a picture"));
+    return {bySoftware() ? fitted(std::move(decoded)) : std::move(decoded), picture.rect};
+}
+
+/// A processor is slow to stretch, so a picture is brought to the screen's size once and only copied after
+/// that.
+Surface Renderer::fitted(Surface picture) const {
+    const Uint32 format = picture->format->Amask != 0 ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB888;
+    picture.reset(checked(SDL_ConvertSurfaceFormat(picture.get(), format, 0), "convert a picture"));
+    const auto stretched = [](int length, double scale) {
+        return static_cast<int>(std::ceil(length * scale / stage::kDensity - 1e-6));
+    };
+    Surface result =
+        blankSurface(stretched(picture->w, toOutput_.a), stretched(picture->h, toOutput_.d), format);
+    SDL_SoftStretchLinear(picture.get(), nullptr, result.get(), nullptr);
+    return result;
 }
 
 Renderer::Raster Renderer::rasterise(const stage::Text& text) const {
     if (TTF_WasInit() == 0) TTF_Init();
     const std::string bytes = content_.read(pack::kFont);
     const Owned<TTF_Font, TTF_CloseFont> font(
-        checked(TTF_OpenFontRW(streamOver(bytes), 1, whole(text.style.size * kFineness)), "open the font"));
+        checked(TTF_OpenFontRW(streamOver(bytes), 1, whole(text.style.size * kDensity)), "open the font"));
     Surface line(checked(
         TTF_RenderUTF8_Blended(font.get(), text.text.c_str(), channels(text.style.colour, 1)), "write text"));
-    const double width = line->w / kFineness;
-    const double height = line->h / kFineness;
+    const double width = line->w / kDensity;
+    const double height = line->h / kDensity;
     return {std::move(line), {-width / 2, -height / 2, width, height}};
 }
 
@@ -120,13 +145,13 @@ Renderer::Raster Renderer::rasterise(const stage::Halo& halo) const {
             rect = rect.united(stroke.matrix.apply(picture->rect));
     }
     rect = rect.grown(2 * halo.glow.blur);
-    Surface result = blankSurface(whole(rect.width * kFineness), whole(rect.height * kFineness));
+    Surface result = blankSurface(whole(rect.width * kDensity), whole(rect.height * kDensity));
     Canvas canvas(result->w, result->h, content_);
 
     std::vector<float> alpha;
-    for (const Uint32 pixel : pixelsOf(canvas.draw(halo.shape, rect, false)))
+    for (const Uint32 pixel : pixelsOf(canvas.draw(halo.shape, rect)))
         alpha.push_back(static_cast<float>(pixel >> 24) / 255);
-    const auto radius = static_cast<std::size_t>(whole(halo.glow.blur * kFineness / 2.5));
+    const auto radius = static_cast<std::size_t>(whole(halo.glow.blur * kDensity / 2.5));
     for (int pass = 0; pass < 6; ++pass)
         alpha =
             blurredAndTurned(alpha, static_cast<std::size_t>(pass % 2 == 0 ? result->w : result->h), radius);
@@ -147,7 +172,7 @@ Renderer::Sprite* Renderer::recall(const Subject& subject) {
 Renderer::Sprite& Renderer::remember(const Subject& subject, const Raster& raster) {
     Texture texture(checked(SDL_CreateTextureFromSurface(&device_, raster.surface.get()), "make a texture"));
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    cache_.push_front({subject, std::move(texture), raster.rect, pixelsOf(*raster.surface).size_bytes()});
+    cache_.push_front({subject, std::move(texture), raster.rect, {raster.surface->w, raster.surface->h}});
     return cache_.front();
 }
 
@@ -156,50 +181,52 @@ void Renderer::trim(std::size_t spared) {
     std::size_t bytes = 0;
     std::size_t count = 0;
     const auto overflows = [&](const Sprite& sprite) {
-        bytes += sprite.bytes;
+        bytes += 4 * static_cast<std::size_t>(sprite.size.x * sprite.size.y);
         return ++count > spared && bytes > kCacheBytes;
     };
     cache_.erase(std::ranges::find_if(cache_, overflows), cache_.end());
 }
 
-void Renderer::draw(const stage::Stroke& stroke, const Affine& toOutput) {
-    const SDL_Rect window = pixels(toOutput.apply(stroke.window));
+void Renderer::draw(const stage::Stroke& stroke) {
+    const SDL_Rect window = inOutput(stroke.window);
     SDL_RenderSetClipRect(&device_, &window);
     const auto drawContent = [&]<typename Content>(const Content& content) {
         if constexpr (std::is_same_v<Content, stage::Wash>) {
             const SDL_Color colour = channels(content.colour, content.alpha * stroke.alpha);
-            const SDL_Rect rect = pixels((toOutput * stroke.matrix).apply(content.rect));
+            const SDL_Rect rect = inOutput(stroke.matrix.apply(content.rect));
             SDL_SetRenderDrawBlendMode(&device_, SDL_BLENDMODE_BLEND);
             SDL_SetRenderDrawColor(&device_, colour.r, colour.g, colour.b, colour.a);
             SDL_RenderFillRect(&device_, &rect);
         } else {
             const Sprite* sprite = recall(stroke.content);
-            copy(sprite != nullptr ? *sprite : remember(stroke.content, rasterise(content)), stroke,
-                 toOutput);
+            copy(sprite != nullptr ? *sprite : remember(stroke.content, rasterise(content)), stroke);
         }
     };
     std::visit(drawContent, stroke.content);
 }
 
-void Renderer::copy(const Sprite& sprite, const stage::Stroke& stroke, const Affine& toOutput) {
+void Renderer::copy(const Sprite& sprite, const stage::Stroke& stroke) {
     SDL_Texture* texture = sprite.texture.get();
     SDL_SetTextureAlphaMod(texture, channels(0, stroke.alpha).a);
     const stage::Pose pose = stage::Pose::from(stroke.matrix);
     if (stroke.alpha < 1 || pose.rotation != 0) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     if (pose.rotation == 0 && pose.scaleY > 0) {
-        const SDL_Rect rect = pixels((toOutput * stroke.matrix).apply(sprite.rect));
+        SDL_Rect rect = inOutput(stroke.matrix.apply(sprite.rect));
+        // A pixel's difference is only rounding, and not worth a stretch.
+        if (std::abs(rect.w - sprite.size.x) <= 1 && std::abs(rect.h - sprite.size.y) <= 1)
+            rect = {rect.x, rect.y, sprite.size.x, sprite.size.y};
         SDL_RenderCopy(&device_, texture, nullptr, &rect);
         return;
     }
 
     // The screen stretches a thing after it has turned, so the device has to do the stretching.
-    const stage::Point centre = (toOutput * stroke.matrix).apply(sprite.rect.centre());
+    const stage::Point centre = (toOutput_ * stroke.matrix).apply(sprite.rect.centre());
     const double width = sprite.rect.width * pose.scaleX;
     const double height = sprite.rect.height * std::abs(pose.scaleY);
     const auto real = [](double value) { return static_cast<float>(value); };
-    const SDL_FRect rect{real(centre.x / toOutput.a - width / 2), real(centre.y / toOutput.d - height / 2),
+    const SDL_FRect rect{real(centre.x / toOutput_.a - width / 2), real(centre.y / toOutput_.d - height / 2),
                          real(width), real(height)};
-    SDL_RenderSetScale(&device_, real(toOutput.a), real(toOutput.d));
+    SDL_RenderSetScale(&device_, real(toOutput_.a), real(toOutput_.d));
     SDL_RenderCopyExF(&device_, texture, nullptr, &rect, pose.rotation, nullptr,
                       pose.scaleY < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
     SDL_RenderSetScale(&device_, 1, 1);
@@ -210,11 +237,8 @@ Canvas::Canvas(int width, int height, const pack::Content& content)
       device_(checked(SDL_CreateSoftwareRenderer(surface_.get()), "make a canvas")),
       renderer_(*device_, content) {}
 
-SDL_Surface& Canvas::draw(const stage::Scene& scene, const Rect& area, bool opaque) {
-    SDL_SetRenderDrawColor(device_.get(), 0, 0, 0, opaque ? SDL_ALPHA_OPAQUE : SDL_ALPHA_TRANSPARENT);
-    SDL_RenderClear(device_.get());
+SDL_Surface& Canvas::draw(const stage::Scene& scene, const Rect& area) {
     renderer_.draw(scene, area);
-    SDL_RenderFlush(device_.get());
     return *surface_;
 }
 

@@ -17,6 +17,12 @@ public:
     /// Stretches `area` of the scene over the whole output. Throws `pack::Error` at a damaged picture.
     void draw(const stage::Scene& scene, const stage::Rect& area = stage::kScreen);
 
+    /// Where a part of the scene that was last drawn lies in the output.
+    SDL_Rect inOutput(const stage::Rect& part) const;
+
+    /// Whether the processor draws, for want of a graphics card.
+    bool bySoftware() const;
+
     /// For when the device has lost its textures.
     void forget() { cache_.clear(); }
 
@@ -33,23 +39,25 @@ private:
         Subject subject;
         Texture texture;
         stage::Rect rect;
-        std::size_t bytes = 0;
+        SDL_Point size{};
     };
 
     Raster rasterise(const stage::Picture& picture) const;
     Raster rasterise(const stage::Text& text) const;
     Raster rasterise(const stage::Halo& halo) const;
 
+    Surface fitted(Surface picture) const;
     void decodeSideBySide(const stage::Scene& scene);
     Sprite* recall(const Subject& subject);
     Sprite& remember(const Subject& subject, const Raster& raster);
     void trim(std::size_t spared);
 
-    void draw(const stage::Stroke& stroke, const stage::Affine& toOutput);
-    void copy(const Sprite& sprite, const stage::Stroke& stroke, const stage::Affine& toOutput);
+    void draw(const stage::Stroke& stroke);
+    void copy(const Sprite& sprite, const stage::Stroke& stroke);
 
     SDL_Renderer& device_;
     const pack::Content& content_;
+    stage::Affine toOutput_;
     std::list<Sprite> cache_;  ///< Last seen first.
 };
 
@@ -58,9 +66,8 @@ class Canvas {
 public:
     Canvas(int width, int height, const pack::Content& content);
 
-    /// Over nothing, unless `opaque`.
-    SDL_Surface& draw(const stage::Scene& scene, const stage::Rect& area = stage::kScreen,
-                      bool opaque = true);
+    /// Over what is there, which at first is nothing.
+    SDL_Surface& draw(const stage::Scene& scene, const stage::Rect& area = stage::kScreen);
 
     /// Writes what was last drawn.
     void savePng(const std::string& file) const;

@@ -1,23 +1,57 @@
 #include "platform/sdl/window.h"
 
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <utility>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace platform::sdl {
 namespace {
 
+/// Without a graphics card, Linux offers an OpenGL that imitates one, at many times the cost of SDL's plain
+/// copying.
+bool lacksGraphicsCard() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    return std::ranges::none_of(std::array{"/dev/dri", "/dev/nvidiactl", "/dev/dxg"},
+                                [](const char* device) { return std::filesystem::exists(device); });
+#else
+    return false;
+#endif
+}
+
+/// Each view decodes megabytes and lets others go. Memory given back to the system would have to be paged in
+/// again at the next tap, which can take longer than the decoding.
+void keepFreedMemory() {
+#ifdef __GLIBC__
+    mallopt(M_ARENA_MAX, 1);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 128 << 20);
+#endif
+}
+
 SDL_Window* openWindow() {
-    // The size matters only where no window manager is there to make the window fill the screen.
     SDL_Rect display{0, 0, 1280, 810};
     SDL_GetDisplayBounds(0, &display);
     return checked(SDL_CreateWindow("Gravelune", display.x, display.y, display.w, display.h,
-                                    SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_ALLOW_HIGHDPI),
+                                    SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALLOW_HIGHDPI),
                    "open a window");
 }
 
 }  // namespace
 
 Window::Video::Video() {
+    keepFreedMemory();
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    if (lacksGraphicsCard()) {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(std::string("cannot reach the screen: ") + SDL_GetError());
     SDL_DisableScreenSaver();
@@ -33,11 +67,25 @@ Window::Window(const pack::Content& content)
 
 void Window::show(const stage::Scene& scene) {
     if (shown_ == scene) return;
-    SDL_SetRenderDrawColor(device_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(device_.get());
-    renderer_.draw(scene);
-    SDL_RenderPresent(device_.get());
+    if (shown_ && renderer_.bySoftware()) {
+        touchUp(scene);
+    } else {
+        renderer_.draw(within(scene, {stage::kScreen}));
+        SDL_RenderPresent(device_.get());
+    }
     shown_ = scene;
+    // Only now, because SDL waits for the window manager's answer, and the first picture need not.
+    if (!std::exchange(fullScreen_, true))
+        SDL_SetWindowFullscreen(window_.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+/// Drawn by the processor, the last picture is still there, and a flickering flame costs only its own corner.
+void Window::touchUp(const stage::Scene& scene) {
+    const std::vector<stage::Rect> parts = changes(*shown_, scene);
+    renderer_.draw(within(scene, parts));
+    std::vector<SDL_Rect> rects;
+    for (const stage::Rect& part : parts) rects.push_back(renderer_.inOutput(part));
+    SDL_UpdateWindowSurfaceRects(window_.get(), rects.data(), static_cast<int>(rects.size()));
 }
 
 void Window::setHandCursor(bool hand) {

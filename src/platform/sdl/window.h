@@ -23,6 +23,7 @@ private:
         ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
     };
 
+    void touchUp(const stage::Scene& scene);
     void notice(const SDL_Event& event);
 
     Video video_;
@@ -31,6 +32,7 @@ private:
     Renderer renderer_;
     Owned<SDL_Cursor, SDL_FreeCursor> hand_;
     InputReader reader_;
+    bool fullScreen_ = false;
     std::optional<stage::Scene> shown_;  ///< Empty when the window has lost its picture.
 };
 
