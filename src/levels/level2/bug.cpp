@@ -26,7 +26,7 @@ std::vector<Prop> bug() {
         {"ironBoxes",
          {"zs42"},
          {opensBy("ironBugBox1", Flag::StrongboxOpen),
-          at(2, {button("ironBugBox2", {set(Flag::CasketOpen), gotoFrame(3)})}), at(3, {offer(Item::Bug)})}},
+          at(2, {button("ironBugBox2", {set(Flag::CasketOpen), gotoFrame(3)})})}},
         {"panelMc17.bugLight", {}, {at(2, {button("finalBugPuz", {openFinalBugPuz()})})}},
         {"obj17.bugLight", {}, {at(2, {button("finalBugPuz", {fromTheBar})})}},
         {"bugLightPanel.dials", {}, {at(2, {offer(Item::Octagon)})}},

@@ -57,10 +57,11 @@ std::vector<Prop> props() {
         {"basementLock", {"zs20"}, {steps(2, 3), at(3, {asLevel({send("basementDoor", 2)})})}},
 
         // The cellar
-        holds("guitar", {"bg2", "zs22"}, Item::GuitarInset, 3),
+        holds("guitar", {"bg2", "zs22", "zs23"}, Item::GuitarInset, 3),
         holds("barrel", {"bg2", "zs32"}, Item::BarrelInset),
         holds("chessBox", {"zs34", "zs36"}, Item::ChessBoard),
-        holds("cubeBox", {"bg2", "zs36"}, Item::CubeInset),
+        holds("cubeBox", {"bg2", "zs36", "zs42"}, Item::CubeInset),
+        holds("ironBoxes", {"zs22", "zs42"}, Item::Bug, 3),
         {"mirror", {"bg2", "zs33"}, {at(1, {button("mirrorHit", {gotoFrame(2)})})}},
         {"mirror", {"zs33"}, {at(2, offerShardPlaces())}},
         {"mirror", {}, {at(2, {when(allShardsSet(), {gotoFrame(3)})}), at(3, {set(Flag::MirrorSeenWhole)})}},
