@@ -1,3 +1,4 @@
+#include <future>
 #include <iostream>
 #include <random>
 
@@ -40,9 +41,13 @@ void play() {
     const shell::LevelClasses levels = levels::classes();
     pack::Content content;
     content.load(folder / "packs", "shell");
-    for (const auto& [name, factory] : levels) content.load(folder / "packs", name);
-
+    // Opening a full-screen window is mostly waiting, so the levels load meanwhile.
+    auto loading = std::async(std::launch::async, [&] {
+        for (const auto& [name, factory] : levels) content.load(folder / "packs", name);
+    });
     const auto screen = platform::sdl::openScreen(content);
+    loading.get();
+
     const auto sound = platform::sdl::openSound(content.read(pack::kMusic));
     const auto store = openStore();
     platform::NoMilestoneAdverts milestoneAdverts;

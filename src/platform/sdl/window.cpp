@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
-#include <utility>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -34,10 +33,11 @@ void keepFreedMemory() {
 }
 
 SDL_Window* openWindow() {
+    // The size matters only where no window manager is there to make the window fill the screen.
     SDL_Rect display{0, 0, 1280, 810};
     SDL_GetDisplayBounds(0, &display);
     return checked(SDL_CreateWindow("Gravelune", display.x, display.y, display.w, display.h,
-                                    SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALLOW_HIGHDPI),
+                                    SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_ALLOW_HIGHDPI),
                    "open a window");
 }
 
@@ -74,9 +74,6 @@ void Window::show(const stage::Scene& scene) {
         SDL_RenderPresent(device_.get());
     }
     shown_ = scene;
-    // Only now, because SDL waits for the window manager's answer, and the first picture need not.
-    if (!std::exchange(fullScreen_, true))
-        SDL_SetWindowFullscreen(window_.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 /// Drawn by the processor, the last picture is still there, and a flickering flame costs only its own corner.

@@ -32,7 +32,6 @@ private:
     Renderer renderer_;
     Owned<SDL_Cursor, SDL_FreeCursor> hand_;
     InputReader reader_;
-    bool fullScreen_ = false;
     std::optional<stage::Scene> shown_;  ///< Empty when the window has lost its picture.
 };
 
