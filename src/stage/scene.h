@@ -35,7 +35,7 @@ struct Halo {
     Glow glow;
     Scene shape;  ///< In the halo's own coordinates.
 
-    bool operator==(const Halo&) const;
+    bool operator==(const Halo& other) const;
 };
 
 struct Stroke {
@@ -47,7 +47,9 @@ struct Stroke {
     bool operator==(const Stroke&) const = default;
 };
 
-inline bool Halo::operator==(const Halo&) const = default;
+inline bool Halo::operator==(const Halo& other) const {
+    return glow == other.glow && shape == other.shape;
+}
 
 /// The parts of the screen in which two scenes differ.
 std::vector<Rect> changes(const Scene& before, const Scene& after);
