@@ -168,7 +168,7 @@ Action go(std::string view) {
     return [view = std::move(view)](const Context& c) { c.level.go(view, c.self); };
 }
 
-Action showResultIn(std::string view) {
+Action showResultIn(const std::string& view) {
     return when(viewIs(view), {[](const Context& c) { c.level.setUpView(); }}, {go(view)});
 }
 

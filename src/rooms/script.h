@@ -27,7 +27,7 @@ template <typename E>
 concept FlagEnum = std::is_enum_v<E> && !ItemEnum<E>;
 
 // Tables convert to these without ceremony.
-// NOLINTBEGIN(google-explicit-constructor)
+// NOLINTBEGIN(google-explicit-constructor, modernize-use-nullptr)
 struct ItemId {
     int number;
 
@@ -56,7 +56,7 @@ public:
 private:
     std::function<bool(const Level&)> test_;
 };
-// NOLINTEND(google-explicit-constructor)
+// NOLINTEND(google-explicit-constructor, modernize-use-nullptr)
 
 Condition always();
 Condition never();
@@ -133,7 +133,7 @@ Action target(std::string path);
 /// Does nothing if that view is on show.
 Action go(std::string view);
 /// Goes there, or if it is on show sets it up again, so that what has just been solved shows either way.
-Action showResultIn(std::string view);
+Action showResultIn(const std::string& view);
 /// Where the back button leads from this entry of the view, in place of its parent.
 Action backTo(std::string view);
 

@@ -106,7 +106,7 @@ void Shell::playAgain() {
     context_.timeline.gotoLabel(page::kTitle);
 }
 
-void Shell::onPress(std::string_view button, stage::Step step) {
+void Shell::onPress(std::string_view button, stage::Step step) const {
     context_.timeline.child(button).makeButton(stage::Gesture::Press, std::move(step));
 }
 

@@ -38,7 +38,7 @@ private:
     void enterEnd();
     void enterScore();
     void playAgain();
-    void onPress(std::string_view button, stage::Step step);
+    void onPress(std::string_view button, stage::Step step) const;
 
     Context context_;
     LevelClasses levels_;

@@ -1,7 +1,6 @@
 #include "stage/stage.h"
 
 #include <algorithm>
-#include <ranges>
 #include <utility>
 
 namespace stage {
@@ -82,7 +81,8 @@ void Stage::addTapAreas(Clip& clip, const Affine& outer, Rect window, std::vecto
     if (!clip.visible_ || clip.inert_ || matrix.determinant() == 0) return;
     if (clip.symbol_.window) window = window.intersected(matrix.apply(*clip.symbol_.window));
 
-    for (const auto& child : clip.children_ | std::views::reverse) addTapAreas(*child, matrix, window, areas);
+    std::for_each(clip.children_.rbegin(), clip.children_.rend(),
+                  [&](const auto& child) { addTapAreas(*child, matrix, window, areas); });
     if (!clip.wired() && !clip.symbol_.solid) return;
     for (const Rect& box : clip.boxes()) {
         if (const TapArea area{&clip, box, matrix, window}; !area.bounds().empty()) areas.push_back(area);

@@ -81,7 +81,9 @@ TEST_F(StoreTest, BeingKilledWhileFlushingLosesNothing) {
     save(1);
     for (int attempt = 0; attempt < 30; ++attempt) {
         const pid_t writer = fork();
-        for (std::int64_t seconds = 1; writer == 0; ++seconds) save(seconds);
+        if (writer == 0) {
+            for (std::int64_t seconds = 1;; ++seconds) save(seconds);
+        }
         std::this_thread::sleep_for(std::chrono::microseconds(500 + 370 * attempt));
         kill(writer, SIGKILL);
         waitpid(writer, nullptr, 0);

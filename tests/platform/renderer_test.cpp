@@ -40,7 +40,7 @@ TEST(Renderer, RepaintingOnlyWhatChangedGivesTheSamePicture) {
             const stage::Scene scene = play.stage().scene();
             const SDL_Surface& got = patched.draw(within(scene, changes(std::exchange(shown, scene), scene)));
             const SDL_Surface& wanted = whole.draw(within(scene, {stage::kScreen}));
-            ASSERT_EQ(std::memcmp(got.pixels, wanted.pixels, 1600 * 900 * 4), 0) << "after " << path;
+            ASSERT_EQ(std::memcmp(got.pixels, wanted.pixels, 1600UL * 900 * 4), 0) << "after " << path;
         }
     }
 }

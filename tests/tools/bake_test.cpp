@@ -81,8 +81,8 @@ TEST_F(Baking, ACloseUpIsACameraOnItsRoomAndPropsTakeItsLight) {
             static_cast<const Uint8*>(canvas.draw(stage.scene()).pixels) + (y * 1280L + x) * 4;
         return std::vector<double>{1.0 * pixel[2], 1.0 * pixel[1], 1.0 * pixel[0]};
     };
-    const auto is = [](std::vector<double> colour) {
-        return testing::Pointwise(testing::DoubleNear(6), std::move(colour));
+    const auto is = [](const std::vector<double>& colour) {
+        return testing::Pointwise(testing::DoubleNear(6), colour);
     };
 
     EXPECT_THAT(colourAt(600, 100), is({128, 128, 128}));

@@ -54,7 +54,7 @@ TEST_F(Music, WhatRingsPastTheEndIsHeardAtTheStart) {
     const auto samples = decode(perform("z8 | z7 C |"));
     ASSERT_EQ(samples.size(), 4U * kRate);
     EXPECT_GT(peak(std::span(samples).first(100)), 1000);
-    EXPECT_LT(peak(std::span(samples).subspan(3 * kRate, kRate / 2)), 100);
+    EXPECT_LT(peak(std::span(samples).subspan(3UL * kRate, kRate / 2)), 100);
 }
 
 TEST_F(Music, AMistakeInTheScoreStopsTheBakeEvenAfterAGoodOne) {

@@ -5,7 +5,6 @@
 namespace bake {
 namespace {
 
-using stage::Affine;
 using stage::Rect;
 
 constexpr Rect kEverywhere{-1e5, -1e5, 2e5, 2e5};

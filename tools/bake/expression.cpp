@@ -102,7 +102,7 @@ private:
 
     std::string named() {
         const auto* end =
-            std::ranges::find_if(rest_, [](unsigned char c) { return !std::isalnum(c) && c != '_'; });
+            std::ranges::find_if(rest_, [](unsigned char c) { return std::isalnum(c) == 0 && c != '_'; });
         const std::string name(rest_.begin(), end);
         rest_.remove_prefix(name.size());
         if (take("(")) return written(call(name, arguments()));

@@ -10,9 +10,11 @@
 int main(int argc, char** argv) {
     // Every filter step allocates and frees a canvas. Kept on the heap, they are not paged in afresh each
     // time.
+    // NOLINTBEGIN(concurrency-mt-unsafe): there is one thread yet.
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
     mallopt(M_TRIM_THRESHOLD, 512 << 20);
     mallopt(M_TOP_PAD, 64 << 20);
+    // NOLINTEND(concurrency-mt-unsafe)
 
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     const bake::Folders folders{GRAVELUNE_CONTENT_DIR, GRAVELUNE_BUILD_DIR};

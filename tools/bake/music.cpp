@@ -5,9 +5,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstring>
 #include <regex>
 #include <stdexcept>
+#include <system_error>
 #include <vector>
 
 #include "bake/files.h"
@@ -34,7 +34,7 @@ pid_t spawn(std::vector<std::string> command, const fs::path& log) {
     pid_t child = 0;
     const int error = posix_spawnp(&child, argv[0], &output, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&output);
-    if (error != 0) throw std::runtime_error("cannot run " + command[0] + ": " + std::strerror(error));
+    if (error != 0) throw std::system_error(error, std::generic_category(), "cannot run " + command[0]);
     return child;
 }
 
@@ -56,7 +56,7 @@ std::string loopSeconds(const fs::path& score) {
 }
 
 fs::path transcribe(const fs::path& score, const fs::path& scratch) {
-    const fs::path midi = scratch / "score.mid";
+    fs::path midi = scratch / "score.mid";
     // A bar of the wrong length would put its voice out of step, yet abc2midi only remarks on it.
     const std::string remarks = run({"abc2midi", score, "-o", midi}, scratch);
     if (std::regex_search(remarks, std::regex("Error|Warning")))
@@ -65,7 +65,7 @@ fs::path transcribe(const fs::path& score, const fs::path& scratch) {
 }
 
 fs::path perform(const fs::path& midi, const fs::path& scratch) {
-    const fs::path take = scratch / "take.wav";
+    fs::path take = scratch / "take.wav";
     run({"fluidsynth", "-niq", "--sample-rate=44100", "--audio-file-format=s32", "--chorus=no", "-o",
          "synth.reverb.room-size=0.85", "-o", "synth.reverb.level=0.7", "-F", take, kSoundFont, midi},
         scratch);
@@ -75,7 +75,7 @@ fs::path perform(const fs::path& midi, const fs::path& scratch) {
 /// Mixes what rings on past the end into the start, where it would sound if the piece were played twice.
 fs::path foldTail(const fs::path& take, const std::string& seconds, const fs::path& scratch) {
     const fs::path tail = scratch / "tail.wav";
-    const fs::path loop = scratch / "loop.wav";
+    fs::path loop = scratch / "loop.wav";
     run({"sox", take, tail, "trim", seconds}, scratch);
     run({"sox", "-R", "--combine", "mix", take, tail, "--bits", "16", loop, "trim", "0", seconds, "norm",
          kPeak},
@@ -84,7 +84,7 @@ fs::path foldTail(const fs::path& take, const std::string& seconds, const fs::pa
 }
 
 fs::path encode(const fs::path& loop, const fs::path& scratch) {
-    const fs::path ogg = scratch / "loop.ogg";
+    fs::path ogg = scratch / "loop.ogg";
     // A fixed serial number makes the same score give the same bytes.
     run({"oggenc", "--quiet", "--quality=4", "--serial=1", "-o", ogg, loop}, scratch);
     return ogg;

@@ -26,7 +26,7 @@ void Source::fail(const std::string& reason) const {
 
 Source Sources::find(const std::string& reference, const std::string& folder) {
     const auto hash = reference.find('#');
-    if (hash == std::string::npos) throw BadValue("\"" + reference + "\" is not a reference like \"#id\"");
+    if (hash == std::string::npos) throw BadValue(reference + " is not a reference like #id");
     const auto folders =
         hash > 0 ? std::vector{reference.substr(0, hash)} : std::vector<std::string>{folder, "kit", pack_};
     for (const auto& candidate : folders) {

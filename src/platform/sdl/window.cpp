@@ -26,9 +26,11 @@ bool lacksGraphicsCard() {
 /// again at the next tap, which can take longer than the decoding.
 void keepFreedMemory() {
 #ifdef __GLIBC__
+    // NOLINTBEGIN(concurrency-mt-unsafe): glibc takes its own lock.
     mallopt(M_ARENA_MAX, 1);
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
     mallopt(M_TRIM_THRESHOLD, 128 << 20);
+    // NOLINTEND(concurrency-mt-unsafe)
 #endif
 }
 
