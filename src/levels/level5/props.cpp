@@ -147,6 +147,7 @@ std::vector<Restore> restores() {
         restore("manhand", Flag::HandsOpen, 2).only({"s30"}),
         restore("manhand", taken(Item::SteelDisc), 2).only({"bg1"}),
 
+        restore("stela", Flag::StelaSeen, 2),
         restore("steelfix", Flag::DiscFitted, 2),
         restore("steelfix", Flag::ClocksUncovered, 3),
         restore("steelfix", allClocksOpen(), 4),

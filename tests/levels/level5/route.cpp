@@ -1,16 +1,17 @@
 #include "levels/level5/route.h"
 
 #include "levels/level5/progress.h"
+#include "support/acts.h"
 
 namespace level5 {
 
 using support::Play;
 using support::Step;
+using namespace support::acts;
 
 namespace {
 
 using Taps = std::vector<std::string>;
-using Act = std::function<void(Play&)>;
 
 Taps inCrypt(Taps taps) {
     taps.insert(taps.begin(), {"hit10", "secndclick"});
@@ -20,29 +21,6 @@ Taps inCrypt(Taps taps) {
 Taps onQuay(Taps taps) {
     taps.insert(taps.begin(), "blue2");
     return inCrypt(std::move(taps));
-}
-
-Act takes(Item item) {
-    return [item](Play& play) { play.take(item); };
-}
-
-Act uses(Item item, const std::string& target) {
-    return [=](Play& play) { play.use(item, target); };
-}
-
-Act taps(const std::string& path) {
-    return [path](Play& play) { play.press({path}); };
-}
-
-Act dials(const std::vector<int>& faces) {
-    return [faces](Play& play) { play.dial(faces); };
-}
-
-Act inPanelOf(Item item, const Act& act) {
-    return [=](Play& play) {
-        play.open(item);
-        act(play);
-    };
 }
 
 Act placesStar(Item star) {
@@ -78,77 +56,77 @@ void knock(Play& play, int times) {
 
 support::Route route() {
     std::vector<Step> steps{
-        {"take the torch", {"hit1"}, takes(Item::Torch)},
-        {"light the candle", {"hit3"}, uses(Item::Torch, "hitobj1")},
-        {"take the lotus", {"hit3"}, takes(Item::Lotus)},
-        {"lift the shutters", {"hit5"}, uses(Item::Lotus, "hitobj4")},
-        {"open the lotus lock", {"hit6", "hita2"}, dials({2, 1, 3, 4})},
-        {"take the key", {"hit6"}, takes(Item::Key)},
-        {"unlock the chest", {"hit7", "hita1"}, uses(Item::Key, "hitobj2")},
-        {"open the chest", {"hit7"}, taps("lock1")},
-        {"take the honeycomb box", {"hit7"}, takes(Item::HoneycombBox)},
-        {"lift its lid", {}, inPanelOf(Item::HoneycombBox, taps("woodbox"))},
+        {"take the torch", {"hit1"}, take(Item::Torch)},
+        {"light the candle", {"hit3"}, use(Item::Torch, "hitobj1")},
+        {"take the lotus", {"hit3"}, take(Item::Lotus)},
+        {"lift the shutters", {"hit5"}, use(Item::Lotus, "hitobj4")},
+        {"open the lotus lock", {"hit6", "hita2"}, dial({2, 1, 3, 4})},
+        {"take the key", {"hit6"}, take(Item::Key)},
+        {"unlock the chest", {"hit7", "hita1"}, use(Item::Key, "hitobj2")},
+        {"open the chest", {"hit7"}, press("lock1")},
+        {"take the honeycomb box", {"hit7"}, take(Item::HoneycombBox)},
+        {"lift its lid", {}, inPanelOf(Item::HoneycombBox, press("woodbox"))},
         {"solve the honeycomb",
          {"hit8"},
-         inPanelOf(Item::HoneycombBox, dials({7, 12, 13, 8, 6, 2, 1, 5, 3, 11, 4, 9, 10}))},
-        {"take the crank", {}, inPanelOf(Item::HoneycombBox, takes(Item::Crank))},
-        {"fit the crank", {"hit9"}, uses(Item::Crank, "hitobj5")},
-        {"take the cog", {"hit2"}, takes(Item::Cog)},
-        {"fit the cog", {"hit4"}, uses(Item::Cog, "hitobj3")},
-        {"turn the cog", {"hit4"}, taps("gearclick")},
-        {"turn the crank", {"hit9"}, taps("handrotate")},
-        {"turn the crank again", {"hit9"}, taps("handrotate1")},
-        {"take the plate", {"hit4"}, takes(Item::Plate)},
-        {"take the sceptre", {"hit4", "stick1"}, takes(Item::Sceptre)},
-        {"open the door", {"hit10"}, uses(Item::Sceptre, "hitobj6")},
+         inPanelOf(Item::HoneycombBox, dial({7, 12, 13, 8, 6, 2, 1, 5, 3, 11, 4, 9, 10}))},
+        {"take the crank", {}, inPanelOf(Item::HoneycombBox, take(Item::Crank))},
+        {"fit the crank", {"hit9"}, use(Item::Crank, "hitobj5")},
+        {"take the cog", {"hit2"}, take(Item::Cog)},
+        {"fit the cog", {"hit4"}, use(Item::Cog, "hitobj3")},
+        {"turn the cog", {"hit4"}, press("gearclick")},
+        {"turn the crank", {"hit9"}, press("handrotate")},
+        {"turn the crank again", {"hit9"}, press("handrotate1")},
+        {"take the plate", {"hit4"}, take(Item::Plate)},
+        {"take the sceptre", {"hit4", "stick1"}, take(Item::Sceptre)},
+        {"open the door", {"hit10"}, use(Item::Sceptre, "hitobj6")},
 
         {"read the stela", onQuay({"hitk1"}), {}},
-        {"take the knife", onQuay({"hitk2"}), takes(Item::Knife)},
-        {"take the red box", onQuay({"hitk5"}), takes(Item::RedBox)},
-        {"open the scarab lock", inCrypt({"hitj2", "hita3"}), dials({3, 4, 3, 2, 1, 3})},
-        {"take the scarab", inCrypt({"hitj2"}), takes(Item::Scarab)},
-        {"give the scarab", {"hit11"}, uses(Item::Scarab, "hitobj8")},
-        {"take the star board", {"hit11"}, takes(Item::StarBoard)},
-        {"take the scroll", {"hit11"}, takes(Item::Scroll)},
-        {"read the scroll", {}, inPanelOf(Item::Scroll, taps("clues1"))},
-        {"open the pyramid lock", inCrypt({"hitj3", "hita4"}), dials({2, 3, 2, 2})},
-        {"take the tally sticks", inCrypt({"hitj3"}), takes(Item::TallySticks)},
-        {"cut their cord", {}, inPanelOf(Item::TallySticks, uses(Item::Knife, "hitobj9"))},
-        {"open the diamond lock", onQuay({"hitk3", "hita5"}), dials({8, 7, 2, 5})},
-        {"take the diamond", onQuay({"hitk3"}), takes(Item::Diamond)},
-        {"give the diamond", {"hit12"}, uses(Item::Diamond, "hitobj10")},
-        {"take the lioness's star", {"hit12"}, takes(Item::LionessStar)},
-        {"take the tablet", {"hit12"}, takes(Item::Tablet)},
-        {"read the tablet", {}, inPanelOf(Item::Tablet, taps("cluesg"))},
+        {"take the knife", onQuay({"hitk2"}), take(Item::Knife)},
+        {"take the red box", onQuay({"hitk5"}), take(Item::RedBox)},
+        {"open the scarab lock", inCrypt({"hitj2", "hita3"}), dial({3, 4, 3, 2, 1, 3})},
+        {"take the scarab", inCrypt({"hitj2"}), take(Item::Scarab)},
+        {"give the scarab", {"hit11"}, use(Item::Scarab, "hitobj8")},
+        {"take the star board", {"hit11"}, take(Item::StarBoard)},
+        {"take the scroll", {"hit11"}, take(Item::Scroll)},
+        {"read the scroll", {}, inPanelOf(Item::Scroll, press("clues1"))},
+        {"open the pyramid lock", inCrypt({"hitj3", "hita4"}), dial({2, 3, 2, 2})},
+        {"take the tally sticks", inCrypt({"hitj3"}), take(Item::TallySticks)},
+        {"cut their cord", {}, inPanelOf(Item::TallySticks, use(Item::Knife, "hitobj9"))},
+        {"open the diamond lock", onQuay({"hitk3", "hita5"}), dial({8, 7, 2, 5})},
+        {"take the diamond", onQuay({"hitk3"}), take(Item::Diamond)},
+        {"give the diamond", {"hit12"}, use(Item::Diamond, "hitobj10")},
+        {"take the lioness's star", {"hit12"}, take(Item::LionessStar)},
+        {"take the tablet", {"hit12"}, take(Item::Tablet)},
+        {"read the tablet", {}, inPanelOf(Item::Tablet, press("cluesg"))},
         {"knock", {"hit13"}, [](Play& play) { knock(play, 4); }},
-        {"take the disc", {"hit13", "zoomhand"}, takes(Item::SteelDisc)},
-        {"roll the stone", {"hit13", "zoomhand", "zoomhole"}, taps("round1")},
-        {"take the pedestal's star", {"hit13", "zoomhand", "zoomhole"}, takes(Item::PedestalStar)},
-        {"fit the disc", onQuay({"hitk4"}), uses(Item::SteelDisc, "hitobj11")},
-        {"uncover the clocks", onQuay({"hitk4"}), taps("zoomround1")},
+        {"take the disc", {"hit13", "zoomhand"}, take(Item::SteelDisc)},
+        {"roll the stone", {"hit13", "zoomhand", "zoomhole"}, press("round1")},
+        {"take the pedestal's star", {"hit13", "zoomhand", "zoomhole"}, take(Item::PedestalStar)},
+        {"fit the disc", onQuay({"hitk4"}), use(Item::SteelDisc, "hitobj11")},
+        {"uncover the clocks", onQuay({"hitk4"}), press("zoomround1")},
         {"read the mural", inCrypt({"hitj4"}), {}},
         {"set the clocks", onQuay({"hitk4", "zoomround"}), setClocks},
-        {"take the eye", onQuay({"hitk4"}), takes(Item::Eye)},
+        {"take the eye", onQuay({"hitk4"}), take(Item::Eye)},
 
-        {"fit the plate", inCrypt({"hitj1"}), uses(Item::Plate, "hitobj7")},
-        {"give the eye", {"hit14"}, uses(Item::Eye, "hitobj12")},
+        {"fit the plate", inCrypt({"hitj1"}), use(Item::Plate, "hitobj7")},
+        {"give the eye", {"hit14"}, use(Item::Eye, "hitobj12")},
         {"burn the mummy", {}, burnMummy, true},
-        {"take the heart", inCrypt({"mum"}), takes(Item::Heart)},
-        {"give the heart", {"hit15"}, uses(Item::Heart, "hitobj13")},
-        {"take the ram's star", {"hit15"}, takes(Item::RamStar)},
-        {"take its other star", {"hit15"}, takes(Item::SecondRamStar)},
+        {"take the heart", inCrypt({"mum"}), take(Item::Heart)},
+        {"give the heart", {"hit15"}, use(Item::Heart, "hitobj13")},
+        {"take the ram's star", {"hit15"}, take(Item::RamStar)},
+        {"take its other star", {"hit15"}, take(Item::SecondRamStar)},
         {"place a star", {}, placesStar(Item::SecondRamStar)},
         {"place a second star", {}, placesStar(Item::LionessStar)},
         {"place a third star", {}, placesStar(Item::RamStar)},
         {"place the last star", {}, placesStar(Item::PedestalStar)},
-        {"take the crescent", {}, inPanelOf(Item::StarBoard, takes(Item::Crescent))},
-        {"give the crescent", {"hit16"}, uses(Item::Crescent, "hitobj14")},
-        {"take the fish", {"hit16"}, takes(Item::Fish)},
-        {"open the red box", {}, inPanelOf(Item::RedBox, uses(Item::Fish, "hitobj15"))},
-        {"take the oar", {}, inPanelOf(Item::RedBox, takes(Item::Oar))},
-        {"fit the oar", onQuay({"hitk6"}), uses(Item::Oar, "hitobj16")},
-        {"pull the oar", onQuay({"hitk6"}), taps("boathand")},
-        {"raise the gate", onQuay({"zoomship"}), taps("escape1")},
+        {"take the crescent", {}, inPanelOf(Item::StarBoard, take(Item::Crescent))},
+        {"give the crescent", {"hit16"}, use(Item::Crescent, "hitobj14")},
+        {"take the fish", {"hit16"}, take(Item::Fish)},
+        {"open the red box", {}, inPanelOf(Item::RedBox, use(Item::Fish, "hitobj15"))},
+        {"take the oar", {}, inPanelOf(Item::RedBox, take(Item::Oar))},
+        {"fit the oar", onQuay({"hitk6"}), use(Item::Oar, "hitobj16")},
+        {"pull the oar", onQuay({"hitk6"}), press("boathand")},
+        {"raise the gate", onQuay({"zoomship"}), press("escape1")},
     };
     return {5, {"backbtn", "blue3", "blue1"}, std::move(steps)};
 }
