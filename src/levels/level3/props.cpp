@@ -98,26 +98,29 @@ Props inPanels() {
     };
 }
 
+constexpr std::array kFlameFrames{20, 10, 20, 10, 20, 20, 20, 20, 10, 10, 20, 20, 15};
+
 /// A flame runs through its frames for ever, and draws breath on the first of each cycle. Two of the
 /// thirteen do so even before their first cycle.
 Prop flame(int number) {
-    constexpr std::array kLastFrames{20, 10, 20, 10, 20, 20, 20, 20, 10, 10, 20, 20, 15};
     const Action playOn = [](const Context& c) { c.self.playFrom(c.self.frame() + 1); };
     const Action start = number == 4 || number == 8 ? stop() : playFrom(1);
     return {"flame" + std::to_string(number),
             {},
             {at(1, {start, after(50ms, {playOn})}),
-             at(kLastFrames.at(static_cast<std::size_t>(number - 1)), {gotoFrame(1), stop()})}};
+             at(kFlameFrames.at(static_cast<std::size_t>(number - 1)), {gotoFrame(1), stop()})}};
+}
+
+Props flames() {
+    Props all;
+    for (int number = 1; number <= std::ssize(kFlameFrames); ++number) all.push_back(flame(number));
+    return all;
 }
 
 }  // namespace
 
 std::vector<Prop> props() {
-    Props all;
-    for (const Props& some : {serpentHall(), doorHall(), inPanels()})
-        all.insert(all.end(), some.begin(), some.end());
-    for (int number = 1; number <= 13; ++number) all.push_back(flame(number));
-    return all;
+    return joined({serpentHall(), doorHall(), inPanels(), flames()});
 }
 
 std::vector<Restore> restores() {
