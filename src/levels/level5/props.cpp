@@ -90,7 +90,8 @@ std::vector<Prop> props() {
         {"escapeway",
          {"s40"},
          {at(1, {button("escape1", {gotoFrame(2)})}),
-          at(2, {hideOptions(), endLevel({tweeningFunc(), scoreFunc(), incFunc()})})}},
+          at(2, {hideOptions(), as("voyage", {playFrom(2)}), endLevel({tweeningFunc(), scoreFunc(), incFunc()})})}},
+        {"voyage", {}, {at(48, {stop()})}},
 
         // In the panels
         {"panel1_mc.puzbox", {}, {opensBy("woodbox", Flag::LidOff), at(3, {offer(Item::Crank)})}},
@@ -147,12 +148,14 @@ std::vector<Restore> restores() {
         restore("manhand", Flag::HandsOpen, 2).only({"s30"}),
         restore("manhand", taken(Item::SteelDisc), 2).only({"bg1"}),
 
+        restore("mural", Flag::ClockMuralSeen, 2),
         restore("stela", Flag::StelaSeen, 2),
         restore("steelfix", Flag::DiscFitted, 2),
         restore("steelfix", Flag::ClocksUncovered, 3),
         restore("steelfix", allClocksOpen(), 4),
         restore("boat1", all({Flag::OarPulled, no(Flag::ShipSailed)}), 2).only({"s2"}),
         restore("boat1", Flag::ShipSailed, 4).except({"s39"}),
+        restore("berth", Flag::ShipSailed, 2),
         restore("boat2", Flag::OarFitted, 2),
         restore("boat2", Flag::OarPulled, 3).except({"s39"}),
         restore("boat2", Flag::OarPulled, 4).only({"s39"}),
