@@ -90,7 +90,8 @@ std::vector<Prop> props() {
         {"escapeway",
          {"s40"},
          {at(1, {button("escape1", {gotoFrame(2)})}),
-          at(2, {hideOptions(), as("voyage", {playFrom(2)}), endLevel({tweeningFunc(), scoreFunc(), incFunc()})})}},
+          at(2, {hideOptions(), as("voyage", {playFrom(2)}),
+                 endLevel({tweeningFunc(), scoreFunc(), incFunc()})})}},
         {"voyage", {}, {at(48, {stop()})}},
 
         // In the panels
