@@ -7,9 +7,8 @@ namespace level4 {
 using namespace rooms;
 
 std::vector<UseRule> uses() {
-    std::vector<UseRule> rules = gemUses();
     // clang-format off
-    rules.insert(rules.end(), {
+    return joined<UseRule>({gemUses(), {
         {.items = {Item::Crown}, .target = "hitobj1", .sets = Flag::ThothCrowned, .starts = "man1.statue1",
          .advert = true},
         {.items = {Item::Jug}, .target = "hitobj2", .sets = Flag::BasinFilled, .starts = "coffeecup",
@@ -17,7 +16,7 @@ std::vector<UseRule> uses() {
         {.items = {Item::Flint}, .target = "hitobj3", .sets = Flag::TorchLit, .starts = "firestick",
          .blocks = true},
         {.items = {Item::Torch}, .target = "hitobj4", .sets = Flag::BowlLit, .starts = "light1",
-         .then = {hide("blacklayer")}},
+         .then = {as("blacklayer", {dispel()})}},
         {.items = {Item::Weight}, .target = "hitobj5", .sets = Flag::WeightHung, .starts = "walls",
          .blocks = true, .advert = true},
         {.items = {Item::Key}, .target = "hitobj6", .sets = Flag::ChestUnlocked, .starts = "bigbox",
@@ -28,9 +27,8 @@ std::vector<UseRule> uses() {
          .blocks = true},
         {.items = {Item::Star}, .target = "hitobj13", .sets = Flag::StarSet, .starts = "escapeway",
          .blocks = true},
-    });
+    }});
     // clang-format on
-    return rules;
 }
 
 std::vector<template_b::ItemPanel> panels() {

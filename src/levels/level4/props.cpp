@@ -10,6 +10,23 @@ using template_b::block;
 using template_b::endLevel;
 using template_b::unblock;
 
+namespace {
+
+Action stepOutside() {
+    return asLevel({as("desert", {[](const Context& c) {
+                           c.self.tween({{&stage::Pose::alpha, 1}}, 600ms);
+                       }})});
+}
+
+}  // namespace
+
+Action dispel() {
+    return [](const Context& c) {
+        c.self.setAlpha(0);
+        c.self.setInert(true);
+    };
+}
+
 std::vector<Prop> props(const Sightings& pusharray) {
     return {
         // The statue hall
@@ -20,6 +37,9 @@ std::vector<Prop> props(const Sightings& pusharray) {
          {steps(2, 3), at(3, {unblock(), leadsTo("zoomcup", "s7"), leadsTo("numcup", "s43")})}},
         {"countring", {"s7"}, {at(2, {offer(Item::Flint)})}},
         {"firestick", {"s8"}, {steps(2, 5), at(5, {unblock(), offer(Item::Torch)})}},
+        {"flicker",
+         {"s30", "s31"},
+         {at(1, {as("tongues", {playFrom(1)})}), steps(1, 2), at(2, {gotoFrame(1)})}},
         {"swappuz", {"s20"}, {at(2, {as("puzzleswap", {puzzleswap()})})}},
         {"cluebox", {"s21"}, {at(2, {offer(Item::Scroll)})}},
         {"symbols", {"s33"}, {at(2, {offer(Item::Star)})}},
@@ -27,7 +47,7 @@ std::vector<Prop> props(const Sightings& pusharray) {
         {"escapeway",
          {"s34"},
          {steps(2, 8), at(8, {unblock(), button("way1", {set(Flag::WayTaken), gotoFrame(9)})}),
-          at(9, {hideOptions(), endLevel({tweeningFunc(), scoreFunc(), incFunc()})})}},
+          at(9, {stepOutside(), hideOptions(), endLevel({tweeningFunc(), scoreFunc(), incFunc()})})}},
 
         // The dark room. The chest is unlocked in one view, and lowers the blocker in the next.
         {"bigbox", {"s15"}, {steps(2, 6), at(6, {after(300ms, {go("s14")})})}},
@@ -63,9 +83,8 @@ std::vector<Prop> props(const Sightings& pusharray) {
 }
 
 std::vector<Restore> restores(const Sightings& pusharray) {
-    std::vector<Restore> result = gemRestores();
     // clang-format off
-    result.insert(result.end(), {
+    return joined<Restore>({gemRestores(), {
         // The statue hall
         restore("statue1", Flag::ThothCrowned, 2),
         restore("coffeecup", Flag::BasinFilled, 3),
@@ -91,7 +110,7 @@ std::vector<Restore> restores(const Sightings& pusharray) {
 
         // The dark room
         restore("light1", Flag::BowlLit, 2),
-        hiddenOnce("blacklayer", Flag::BowlLit),
+        {"blacklayer", Flag::BowlLit, {dispel()}},
         hiddenOnce("hita2", Flag::ChestUnlocked),
         restore("bigbox", Flag::ChestUnlocked, 6),
         restore("bigbox", Flag::CoverLifted, 8),
@@ -107,9 +126,8 @@ std::vector<Restore> restores(const Sightings& pusharray) {
         restore("sand1", Flag::SandSwept, 3),
         hiddenOnce("hita8", Flag::Openlevel),
         restore("wallpuz", Flag::Openlevel, 2),
-    });
+    }});
     // clang-format on
-    return result;
 }
 
 }  // namespace level4

@@ -116,6 +116,26 @@ TEST_F(Level4, InTheDarkOnlyTheBowlAndTheWayBackAnswer) {
     EXPECT_EQ(play.view(), "bg1");
 }
 
+TEST_F(Level4, TheLitBowlDispelsTheDarknessForGood) {
+    arriveFor(play, "light the bowl");
+    apply(Item::Torch, "hitobj4");
+    for (int visit = 0; visit < 2; ++visit) {
+        EXPECT_EQ(play.clip("blacklayer").pose().alpha, 0);
+        play.press({"hitj1", "backbtn"});
+    }
+}
+
+TEST_F(Level4, TheLampsOfANicheFlickerInCyclesWithoutEnd) {
+    play.tap("hit7");
+    for (int cycle = 0; cycle < 3; ++cycle) {
+        EXPECT_EQ(play.frame("flicker"), 1);
+        EXPECT_LE(play.frame("tongues"), 2);
+        play.wait(200ms);
+        EXPECT_GT(play.frame("tongues"), 4);
+        play.wait(100ms);
+    }
+}
+
 TEST_F(Level4, TheChestKeepsTheBlockerUpUntilItIsSeenOpen) {
     arriveFor(play, "unlock the chest");
     apply(Item::Key, "hitobj6");
