@@ -149,8 +149,10 @@ std::vector<Restore> restores() {
         restore("manhand", Flag::HandsOpen, 2).only({"s30"}),
         restore("manhand", taken(Item::SteelDisc), 2).only({"bg1"}),
 
+        // Until a lock counts its clue as seen, the clue is covered, or a right answer would be refused.
         restore("mural", Flag::ClockMuralSeen, 2),
         restore("stela", Flag::StelaSeen, 2),
+
         restore("steelfix", Flag::DiscFitted, 2),
         restore("steelfix", Flag::ClocksUncovered, 3),
         restore("steelfix", allClocksOpen(), 4),

@@ -101,6 +101,27 @@ TEST_F(Level5, RaisingTheGateScoresTheLevelAndOpensTheLast) {
     EXPECT_EQ(play.page(), "levelpage");
 }
 
+TEST_F(Level5, TheBarqueStaysOutOnTheRiverOnceItHasSailed) {
+    arriveFor("pull the oar");
+    EXPECT_EQ(play.frame("berth"), 1);
+    play.press({"boathand", "hitk6"});
+    EXPECT_EQ(play.frame("berth"), 2);
+    EXPECT_EQ(play.frame("boat1.boat2"), 4);
+    play.press({"backbtn"});
+    EXPECT_EQ(play.frame("boat1"), 4);
+    EXPECT_TRUE(play.canTap("zoomship"));
+}
+
+TEST_F(Level5, AWallClueIsUncoveredInItsRoomOnlyOnceItCountsAsSeen) {
+    arriveFor("read the stela");
+    play.press({"backbtn", "blue3"});
+    EXPECT_EQ(play.frame("mural"), 1);
+    play.press({"hitj4", "backbtn"});
+    EXPECT_EQ(play.frame("mural"), 2);
+    play.press({"blue2"});
+    EXPECT_EQ(play.frame("stela"), 2);
+}
+
 TEST_F(Level5, TheTorchIsBackInItsSlotWhenTheCandleHasMelted) {
     perform("take the torch");
     perform("take the cog");
