@@ -69,6 +69,8 @@ std::vector<Restore> restores() {
         restore("firestick", Flag::FireLit, 4),    restore("pots", Flag::JarBroken, 4),
         restore("piller", Flag::PlasterBroken, 9),
 
+        restore("chartFan", Flag::ChartSeen, 2),   restore("stelaVeil", Flag::StelaSeen, 2),
+
         hiddenOnce("hita1", Flag::Opensymbol),     restore("handlecup", Flag::Opensymbol, 2),
 
         restore("hitknife", Flag::CordCut, 7),     restore("hitknife", Flag::CoffinOpened, 8),

@@ -107,6 +107,14 @@ TEST_F(Treasury, TheNeighbouringViewsShowTheAlcoveAndTheDoorAsTheyWereLeft) {
     EXPECT_EQ(frame("starpuz.button1"), 3);
 }
 
+TEST_F(Treasury, TheFanAndTheVeilStayAsideOnceTheirCluesHaveBeenSeen) {
+    for (const auto& [cover, hotSpot] : {std::pair{"chartFan", "hit2"}, {"stelaVeil", "hit14"}}) {
+        EXPECT_EQ(frame(cover), 1) << cover;
+        press({hotSpot, "backbtn"});
+        EXPECT_EQ(frame(cover), 2) << cover;
+    }
+}
+
 TEST_F(Treasury, TheSquaresAreDealtAfreshAtEachLook) {
     std::set<std::vector<int>> deals;
     for (const char* way : {"hit15", "hita3", "backbtn", "hita3"}) {

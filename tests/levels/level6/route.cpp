@@ -38,7 +38,7 @@ support::Route route() {
                 {"take the hilt", {"hit6"}, take(Item::Hilt)},
                 {"fit the hilt", {}, inPanelOf(Item::Blade, use(Item::Hilt, "hitobj4"))},
                 {"take the dagger", {}, inPanelOf(Item::Blade, take(Item::Dagger))},
-                {"cut the cord", {"hit9"}, use(Item::Dagger, "hitobj5")},
+                {"cut the straps", {"hit9"}, use(Item::Dagger, "hitobj5")},
                 {"read the shrine's plate", {"hit9", "zoombox"}, {}},
                 {"open the slab", {"hit10"}, dial({4, 1, 2, 3, 3, 2, 1, 4})},
                 {"take the stones", {"hit11"}, take(Item::Stones)},
