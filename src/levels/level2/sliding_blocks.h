@@ -20,7 +20,7 @@ public:
     /// Makes the block's move, unless it is fixed or something is in its way.
     void push(int block);
 
-    auto operator<=>(const Arrangement&) const = default;
+    auto operator<=>(const Arrangement&) const = default;  // NOLINT(modernize-use-nullptr)
 
 private:
     std::array<int, kBlocks> frames_{};

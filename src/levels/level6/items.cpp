@@ -48,7 +48,7 @@ std::vector<UseRule> uses() {
          .blocks = true},
         {.items = {Item::Dagger},
          .target = "hitobj5",
-         .sets = Flag::CordCut,
+         .sets = Flag::StrapsCut,
          .starts = "hitknife",
          .blocks = true},
         {.items = {Item::Crank},

@@ -29,7 +29,7 @@ enum class Flag {
     JarBroken,
     PlasterBroken,
     HiltFitted,
-    CordCut,
+    StrapsCut,
     CageRaised,
     ChestUnlocked,
     ScarabSet,

@@ -73,7 +73,7 @@ std::vector<Restore> restores() {
 
         hiddenOnce("hita1", Flag::Opensymbol),     restore("handlecup", Flag::Opensymbol, 2),
 
-        restore("hitknife", Flag::CordCut, 7),     restore("hitknife", Flag::CoffinOpened, 8),
+        restore("hitknife", Flag::StrapsCut, 7),   restore("hitknife", Flag::CoffinOpened, 8),
         restore("mummy", Flag::ScarabSet, 4),
 
         hiddenOnce("hit10", Flag::Openzoomsymbol), hiddenOnce("wall2", Flag::Openzoomsymbol),

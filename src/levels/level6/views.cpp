@@ -19,7 +19,7 @@ Action lotusLock() {
 Action slabLock() {
     return puzzles::wire(Dial{.tiles = 8,
                               .solution = {4, 1, 2, 3, 3, 2, 1, 4},
-                              .gate = Flag::CordCut,
+                              .gate = Flag::StrapsCut,
                               .effect = {set(Flag::Openzoomsymbol), go("bg1")}});
 }
 

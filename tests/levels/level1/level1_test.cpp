@@ -200,8 +200,8 @@ struct Opening {
     std::string reward;
 };
 
-void PrintTo(const Opening& opening, std::ostream* out) {
-    *out << opening.step;
+std::ostream& operator<<(std::ostream& out, const Opening& opening) {
+    return out << opening.step;
 }
 
 class Level1Opening : public Level1, public testing::WithParamInterface<Opening> {

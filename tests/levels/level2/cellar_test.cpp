@@ -133,7 +133,9 @@ private:
     static constexpr Square kOutlet{6, -4};
 
     static Square next(Square from, int heading) {
-        return {from.first + (heading == 1) - (heading == 3), from.second + (heading == 2) - (heading == 0)};
+        constexpr std::array<Square, 4> kSteps{{{0, -1}, {1, 0}, {0, 1}, {-1, 0}}};
+        const auto [across, down] = kSteps.at(static_cast<std::size_t>(heading));
+        return {from.first + across, from.second + down};
     }
 
     std::set<int> ends(int number, int frame) const {
