@@ -25,14 +25,23 @@ protected:
     std::filesystem::path program = home.path() / "bin/gravelune";
 };
 
-/// The share of the window's pixels that are plainly not what the scene would draw.
+/// The share of the window that is plainly not what was expected. It goes by small squares, not by pixels,
+/// since a graphics card rounds and smooths a little differently.
 double mismatch(const RealGame& game, const SDL_Surface& expected) {
-    const auto* pixel = static_cast<const std::uint32_t*>(expected.pixels);
+    constexpr int kSquare = 10;
     const auto green = [](std::uint32_t colour) { return static_cast<int>(colour >> 8 & 0xff); };
-    const auto shot = game.screenshot();
-    const auto wrong = std::ranges::count_if(
-        shot, [&](std::uint32_t seen) { return std::abs(green(seen) - green(*pixel++)) > 24; });
-    return static_cast<double>(wrong) / static_cast<double>(shot.size());
+    const auto* wanted = static_cast<const std::uint32_t*>(expected.pixels);
+    const int columns = expected.w / kSquare;
+
+    std::vector<int> differences(static_cast<std::size_t>(columns * (expected.h / kSquare)));
+    int index = 0;
+    for (const std::uint32_t seen : game.screenshot()) {
+        const int square = index / expected.w / kSquare * columns + index % expected.w / kSquare;
+        differences.at(static_cast<std::size_t>(square)) += green(seen) - green(wanted[index++]);
+    }
+    const auto wrong =
+        std::ranges::count_if(differences, [](int sum) { return std::abs(sum) > 20 * kSquare * kSquare; });
+    return static_cast<double>(wrong) / static_cast<double>(differences.size());
 }
 
 /// Keeps a real game in step with a windowless one: each tap is made in both, once both show the same.
@@ -47,8 +56,8 @@ public:
 
     void catchUp() {
         std::this_thread::sleep_for(play_.stage().now() - std::exchange(lastTap_, play_.stage().now()));
-        const SDL_Surface& expected = canvas_.draw(play_.stage().scene());
-        for (int tries = 0; mismatch(game_, expected) > 0.02; ++tries) {
+        const SDL_Surface& expected = canvas_.draw(within(play_.stage().scene(), {stage::kScreen}));
+        for (int tries = 0; mismatch(game_, expected) > 0.002; ++tries) {
             if (tries == 100)
                 throw std::runtime_error("the window does not show what it should, on " + play_.page());
             std::this_thread::sleep_for(100ms);
