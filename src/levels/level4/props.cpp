@@ -93,6 +93,7 @@ std::vector<Restore> restores(const Sightings& pusharray) {
         restore("greens", Flag::Opennumber, 27),
         restore("countring", Flag::Opennumber, 2),
         restore("firestick", Flag::TorchLit, 5),
+        restore("firelight", Flag::BowlLit, 2),
 
         // Its altar and coffin
         restore("swappuz", allGemsSet(), 2).only({"s20"}),
@@ -111,6 +112,7 @@ std::vector<Restore> restores(const Sightings& pusharray) {
         // The dark room
         restore("light1", Flag::BowlLit, 2),
         {"blacklayer", Flag::BowlLit, {dispel()}},
+        restore("ringcurtain", Flag::RingSeen, 2),
         hiddenOnce("hita2", Flag::ChestUnlocked),
         restore("bigbox", Flag::ChestUnlocked, 6),
         restore("bigbox", Flag::CoverLifted, 8),
@@ -118,6 +120,7 @@ std::vector<Restore> restores(const Sightings& pusharray) {
         restore("bigholes", Flag::PortsOpen, 3),
 
         // The clock room
+        restore("barquecurtain", Flag::BarqueSeen, 2),
         restore("walls", Flag::WeightHung, 3),
         restore("walls", Flag::Openrotate, 4),
         restore("setclock", all({Flag::Openclk, no(Flag::ClockHasRun)}), 2).only({"s23"}),

@@ -16,9 +16,9 @@ using stage::Clip;
 
 constexpr double kQuarter = 90;
 constexpr int kGold = 1;
-constexpr int kSilver = 2;
+constexpr int kSpare = 2;
 
-/// The eye, the ankh, the lotus and the fish, from the place that faces the silver ring.
+/// The eye, the ankh, the lotus and the fish, from the place that faces the spare ring.
 constexpr Tokens kClue{2, 1, 3, 4};
 
 class Rings {
@@ -29,7 +29,7 @@ public:
         puzzles::shuffle({"rot1.s1", "rot1.s2", "rot1.s3", "rot1.s4",  //
                           "rot2.s1", "rot2.s2", "rot2.s3", "rot2.s4"})(context_);
         wireButtons(kGold);
-        wireButtons(kSilver);
+        wireButtons(kSpare);
     }
 
 private:
@@ -60,9 +60,8 @@ private:
     /// The end of either turn gives the button back, so the other ring may still be on its way.
     void swap() {
         const auto gold = facingSeat(rotation(kGold));
-        const auto silver = facingSeat(rotation(kSilver));
-        if (gold && silver)
-            puzzles::swapFaces(ring(kGold).child("s", *gold), ring(kSilver).child("s", *silver));
+        const auto spare = facingSeat(rotation(kSpare));
+        if (gold && spare) puzzles::swapFaces(ring(kGold).child("s", *gold), ring(kSpare).child("s", *spare));
         if (solved()) open();
     }
 

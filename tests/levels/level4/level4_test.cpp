@@ -125,6 +125,29 @@ TEST_F(Level4, TheLitBowlDispelsTheDarknessForGood) {
     }
 }
 
+TEST(Level4Rooms, ShowWhatWasDoneInAnotherView) {
+    const struct {
+        std::string step;
+        Names room;
+        std::string prop;
+    } cases[] = {{"light the bowl", {}, "firelight"},
+                 {"see the ring", {"hit9", "hita1"}, "ringcurtain"},
+                 {"see the barque", {"hit9", "hita1", "hitj4", "hitk1"}, "barquecurtain"}};
+    const support::Route way = route();
+    for (const auto& [step, room, prop] : cases) {
+        Play play(4);
+        const auto frameInRoom = [&] {
+            play.goHome(way);
+            play.press(room);
+            return play.frame(prop);
+        };
+        play.playUntil(way, step);
+        EXPECT_EQ(frameInRoom(), 1) << prop;
+        play.perform(way, stepOf(way, step));
+        EXPECT_EQ(frameInRoom(), 2) << prop;
+    }
+}
+
 TEST_F(Level4, TheLampsOfANicheFlickerInCyclesWithoutEnd) {
     play.tap("hit7");
     for (int cycle = 0; cycle < 3; ++cycle) {
