@@ -6,6 +6,7 @@
 
 #ifdef __GLIBC__
 #include <malloc.h>
+#include <sys/mman.h>
 #endif
 
 namespace platform::sdl {
@@ -31,6 +32,16 @@ void keepFreedMemory() {
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
     mallopt(M_TRIM_THRESHOLD, 128 << 20);
     // NOLINTEND(concurrency-mt-unsafe)
+
+    // The first picture finds nothing freed yet, so the heap that it will grow into is marked for large
+    // pages.
+    constexpr std::size_t kPage = 4096;
+    constexpr std::size_t kBlock = 30 << 20;
+    std::array<Owned<void, std::free>, 2> blocks;
+    for (auto& block : blocks) {
+        block.reset(std::aligned_alloc(kPage, kBlock));
+        madvise(block.get(), kBlock, MADV_HUGEPAGE);
+    }
 #endif
 }
 
