@@ -150,6 +150,7 @@ std::vector<Restore> restores() {
         restore("manhand", taken(Item::SteelDisc), 2).only({"bg1"}),
 
         // Until a lock counts its clue as seen, the clue is covered, or a right answer would be refused.
+        restore("curtain", Flag::HoneycombSeen, 2),
         restore("mural", Flag::ClockMuralSeen, 2),
         restore("stela", Flag::StelaSeen, 2),
 

@@ -113,6 +113,9 @@ TEST_F(Level5, TheBarqueStaysOutOnTheRiverOnceItHasSailed) {
 }
 
 TEST_F(Level5, AWallClueIsUncoveredInItsRoomOnlyOnceItCountsAsSeen) {
+    EXPECT_EQ(play.frame("curtain"), 1);
+    play.press({"hit8", "backbtn"});
+    EXPECT_EQ(play.frame("curtain"), 2);
     arriveFor("read the stela");
     play.press({"backbtn", "blue3"});
     EXPECT_EQ(play.frame("mural"), 1);
