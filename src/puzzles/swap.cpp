@@ -53,7 +53,8 @@ void swapFaces(Clip& one, Clip& other) {
 }
 
 rooms::Action wireSwap(TileLock lock) {
-    return [lock = std::move(lock)](const Context& c) { c.self.keep(std::make_shared<Swap>(lock, c)).deal(); };
+    return
+        [lock = std::move(lock)](const Context& c) { c.self.keep(std::make_shared<Swap>(lock, c)).deal(); };
 }
 
 }  // namespace puzzles
