@@ -134,17 +134,17 @@ TEST(Level4Rooms, ShowWhatWasDoneInAnotherView) {
                  {"see the ring", {"hit9", "hita1"}, "ringcurtain"},
                  {"see the barque", {"hit9", "hita1", "hitj4", "hitk1"}, "barquecurtain"}};
     const support::Route way = route();
-    for (const auto& [step, room, prop] : cases) {
+    for (const auto& one : cases) {
         Play play(4);
         const auto frameInRoom = [&] {
             play.goHome(way);
-            play.press(room);
-            return play.frame(prop);
+            play.press(one.room);
+            return play.frame(one.prop);
         };
-        play.playUntil(way, step);
-        EXPECT_EQ(frameInRoom(), 1) << prop;
-        play.perform(way, stepOf(way, step));
-        EXPECT_EQ(frameInRoom(), 2) << prop;
+        play.playUntil(way, one.step);
+        EXPECT_EQ(frameInRoom(), 1) << one.prop;
+        play.perform(way, stepOf(way, one.step));
+        EXPECT_EQ(frameInRoom(), 2) << one.prop;
     }
 }
 
