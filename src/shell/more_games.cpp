@@ -1,7 +1,5 @@
 #include "shell/more_games.h"
 
-#include <utility>
-
 #include "shell/links.h"
 
 namespace shell {
@@ -15,6 +13,9 @@ using stage::Pose;
 constexpr double kOpenY = 364;
 constexpr double kParkedY = 1500;
 constexpr double kTileHeight = 162;
+constexpr double kSwell = 1.2;
+constexpr stage::Milliseconds kBeat{500};
+constexpr stage::Milliseconds kRest{200};
 
 /// One way of scrolling. Its limits are distances from y = 0 in its own direction.
 struct Way {
@@ -39,18 +40,30 @@ public:
                 openStorePage(services, game);
             });
         }
-        panel_.child("close_mc").on(Gesture::Press, [this] { slideTo(kParkedY); });
+        panel_.child("close_mc").on(Gesture::Press, [this] {
+            open_ = false;
+            slideTo(kParkedY);
+        });
     }
 
     void open() {
         slideTo(kOpenY);
-        // Not before they can be seen, so that the page can rest until then.
-        if (std::exchange(pulsing_, true)) return;
-        for (const Way& way : {kUp, kDown}) panel_.child(way.arrow).pulse(1.2, 500ms, 200ms);
+        open_ = true;
+        for (const Way& way : {kUp, kDown}) beat(panel_.child(way.arrow));
     }
 
 private:
     void slideTo(double y) { panel_.tween({{&Pose::y, y}}, 700ms); }
+
+    /// The arrows swell and settle for as long as they can be seen. Once the panel goes, each finishes its
+    /// beat and rests, so that the page beneath can rest too. A beat begun afresh takes the place of one
+    /// under way.
+    void beat(Clip& arrow) {
+        if (!open_) return;
+        arrow.scaleTo(kSwell, kBeat, [this, &arrow] {
+            arrow.scaleTo(1, kBeat, [this, &arrow] { arrow.after(kRest, [this, &arrow] { beat(arrow); }); });
+        });
+    }
 
     void scroll(const Way& way) {
         const double y = list_.position().y;
@@ -69,7 +82,7 @@ private:
     Clip& panel_;
     Clip& list_;
     bool scrolling_ = false;
-    bool pulsing_ = false;
+    bool open_ = false;
 };
 
 }  // namespace

@@ -143,6 +143,27 @@ TEST_F(Pages, MoreGamesTakesOneStepAtATimeAndKeepsItsPlace) {
     EXPECT_FALSE(play.canTap("play_btn"));
 }
 
+TEST_F(Pages, MoreGamesBeatsItsArrowsOnlyWhileItIsOpen) {
+    const auto greatestSwell = [this] {
+        double greatest = 0;
+        for (int step = 0; step < 12; ++step) {
+            play.wait(100ms);
+            greatest = std::max(greatest, play.clip("up_mc").pose().scaleX);
+        }
+        return greatest;
+    };
+    play.wait(5s);
+    tapAndWait("more_btn", 0ms);
+    EXPECT_GT(greatestSwell(), 1.15);
+
+    tapAndWait("close_mc", 2s);
+    EXPECT_EQ(play.clip("up_mc").pose().scaleX, 1);
+    EXPECT_EQ(play.stage().idleFor(), std::nullopt);
+
+    tapAndWait("more_btn", 0ms);
+    EXPECT_GT(greatestSwell(), 1.15);
+}
+
 TEST_F(Pages, EveryButtonHasRoomForAFinger) {
     play.wait(5s);
     for (const char* button :
