@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <array>
 #include <stdexcept>
 
 #include "levels/level1/progress.h"
@@ -56,6 +57,15 @@ TEST_F(Level1, AsksForAnAdvertAtFivePlaces) {
     }
     EXPECT_THAT(places, ElementsAre("solve the jar lock", "place the stomach", "place the shield",
                                     "place the cat", "place the ankh"));
+}
+
+/// The player must see one options button, whichever of the two takes the tap.
+TEST_F(Level1, OwnOptionsButtonLiesExactlyUnderTheShells) {
+    const auto box = [this](const char* path) {
+        const stage::Rect bounds = play.clip(path).bounds();
+        return std::array{bounds.x, bounds.y, bounds.width, bounds.height};
+    };
+    EXPECT_EQ(box("optionsMc"), box("options"));
 }
 
 TEST_F(Level1, LaterPropsOfferNothingAtTheStart) {
