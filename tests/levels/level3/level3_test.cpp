@@ -128,6 +128,21 @@ TEST_F(Level3, TheCrankBoxsIconFollowsItsProp) {
     }
 }
 
+TEST_F(Level3, TheBundleStaysInTheBarUntilItsTorchIsTaken) {
+    arriveFor("cut the cord");
+    play.open(Item::Bundle);
+    play.use(Item::Knife, "hitobj3");
+    play.closePanels();
+    EXPECT_TRUE(holds(Item::Bundle));
+    EXPECT_TRUE(play.shows("obj6"));
+    EXPECT_EQ(play.frame("obj6"), 3);
+
+    play.open(Item::Bundle);
+    play.take(Item::Torch);
+    play.closePanels();
+    EXPECT_FALSE(holds(Item::Bundle) || play.shows("obj6"));
+}
+
 TEST(LightPath, AnyPressButTheNextSendsTheLightHome) {
     const Numbers walk = tabletsWalk();
     LightPath path;
