@@ -4,6 +4,7 @@
 #include "levels/level3/progress.h"
 #include "levels/level3/route.h"
 #include "levels/playthrough.h"
+#include "puzzles/dials.h"
 
 namespace level3 {
 namespace {
@@ -95,6 +96,25 @@ TEST_F(Level3, NoLockOpensBeforeItsClueIsSeen) {
         play.dial(solution);
         EXPECT_EQ(play.view(), lock);
     }
+}
+
+TEST_F(Level3, ALockWakesAMomentAfterItIsSeenAndGoesStillAsItOpens) {
+    arriveFor("open the altar");
+    play.press({"backbtn"});
+    play.tap("hita3");
+    play.wait(299ms);
+    EXPECT_FALSE(play.canTap("z1"));
+    play.wait(1ms);
+    EXPECT_TRUE(play.canTap("z1"));
+
+    play.turn(puzzles::numbered("z", 9), {1, 5, 3, 2, 2, 5, 6, 4, 7});
+    EXPECT_EQ(play.adverts(), 1);
+    EXPECT_FALSE(play.canTap("z1") || play.level().isSet(Flag::Opensymbol));
+    play.wait(299ms);
+    EXPECT_EQ(play.view(), "s6");
+    play.wait(1ms);
+    EXPECT_EQ(play.view(), "s5");
+    EXPECT_FALSE(holds(Item::Scroll));
 }
 
 TEST_F(Level3, ALockLeftAsItOpensStillGivesItsRewardAtOnce) {
