@@ -4,6 +4,7 @@
 #include "levels/level3/progress.h"
 #include "levels/level3/route.h"
 #include "levels/playthrough.h"
+#include "puzzles/dials.h"
 
 namespace level3 {
 namespace {
@@ -97,6 +98,25 @@ TEST_F(Level3, NoLockOpensBeforeItsClueIsSeen) {
     }
 }
 
+TEST_F(Level3, ALockWakesAMomentAfterItIsSeenAndGoesStillAsItOpens) {
+    arriveFor("open the altar");
+    play.press({"backbtn"});
+    play.tap("hita3");
+    play.wait(299ms);
+    EXPECT_FALSE(play.canTap("z1"));
+    play.wait(1ms);
+    EXPECT_TRUE(play.canTap("z1"));
+
+    play.turn(puzzles::numbered("z", 9), {1, 5, 3, 2, 2, 5, 6, 4, 7});
+    EXPECT_EQ(play.adverts(), 1);
+    EXPECT_FALSE(play.canTap("z1") || play.level().isSet(Flag::Opensymbol));
+    play.wait(299ms);
+    EXPECT_EQ(play.view(), "s6");
+    play.wait(1ms);
+    EXPECT_EQ(play.view(), "s5");
+    EXPECT_FALSE(holds(Item::Scroll));
+}
+
 TEST_F(Level3, ALockLeftAsItOpensStillGivesItsRewardAtOnce) {
     arriveFor("open the chest");
     play.turn({"z1", "z2", "z3", "z4"}, {1, 2, 3, 4});
@@ -126,6 +146,21 @@ TEST_F(Level3, TheCrankBoxsIconFollowsItsProp) {
         play.closePanels();
         EXPECT_EQ(play.frame("obj10"), frame) << name;
     }
+}
+
+TEST_F(Level3, TheBundleStaysInTheBarUntilItsTorchIsTaken) {
+    arriveFor("cut the cord");
+    play.open(Item::Bundle);
+    play.use(Item::Knife, "hitobj3");
+    play.closePanels();
+    EXPECT_TRUE(holds(Item::Bundle));
+    EXPECT_TRUE(play.shows("obj6"));
+    EXPECT_EQ(play.frame("obj6"), 3);
+
+    play.open(Item::Bundle);
+    play.take(Item::Torch);
+    play.closePanels();
+    EXPECT_FALSE(holds(Item::Bundle) || play.shows("obj6"));
 }
 
 TEST(LightPath, AnyPressButTheNextSendsTheLightHome) {
