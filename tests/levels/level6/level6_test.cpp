@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "levels/level6/progress.h"
 #include "levels/level6/route.h"
 #include "levels/playthrough.h"
@@ -131,6 +133,25 @@ TEST_F(Treasury, ThePapyrusRollsUpAtEachCloseAndCanBeReadAgain) {
     EXPECT_EQ(frame("keys"), 1);
     press({"keys1"});
     EXPECT_EQ(frame("keys"), 2);
+}
+
+TEST_F(Treasury, AnItemLookedIntoShowsWhatWasDoneInsideItUntilWhatItHeldIsTaken) {
+    // The route closes each of these panels between the deed and the taking.
+    const std::map<std::string, std::pair<std::string, int>> looks{
+        {"fit the hilt", {"obj5", 3}},
+        {"unlock the chest", {"obj10", 4}},
+        {"open the cartouche", {"obj11", 2}},
+        {"crown the pyramid", {"obj14", 2}},
+    };
+    for (const auto& step : route().steps) {
+        perform(route(), step);
+        const auto look = looks.find(step.name);
+        if (look == looks.end()) continue;
+        goHome(route());
+        const auto& [icon, face] = look->second;
+        EXPECT_TRUE(shows(icon)) << step.name;
+        EXPECT_EQ(frame(icon), face) << step.name;
+    }
 }
 
 TEST_F(Treasury, TheStonesComeBackAfterEachSettingButTheLast) {
