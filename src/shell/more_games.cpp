@@ -13,9 +13,6 @@ using stage::Pose;
 constexpr double kOpenY = 364;
 constexpr double kParkedY = 1500;
 constexpr double kTileHeight = 162;
-constexpr double kSwell = 1.2;
-constexpr stage::Milliseconds kBeat{500};
-constexpr stage::Milliseconds kRest{200};
 
 /// One way of scrolling. Its limits are distances from y = 0 in its own direction.
 struct Way {
@@ -49,21 +46,13 @@ public:
     void open() {
         slideTo(kOpenY);
         open_ = true;
-        for (const Way& way : {kUp, kDown}) beat(panel_.child(way.arrow));
+        // The arrows beat only while they can be seen, so that the page beneath can rest once the panel goes.
+        for (const Way& way : {kUp, kDown})
+            panel_.child(way.arrow).pulse(1.2, 500ms, 200ms, [this] { return open_; });
     }
 
 private:
     void slideTo(double y) { panel_.tween({{&Pose::y, y}}, 700ms); }
-
-    /// The arrows swell and settle for as long as they can be seen. Once the panel goes, each finishes its
-    /// beat and rests, so that the page beneath can rest too. A beat begun afresh takes the place of one
-    /// under way.
-    void beat(Clip& arrow) {
-        if (!open_) return;
-        arrow.scaleTo(kSwell, kBeat, [this, &arrow] {
-            arrow.scaleTo(1, kBeat, [this, &arrow] { arrow.after(kRest, [this, &arrow] { beat(arrow); }); });
-        });
-    }
 
     void scroll(const Way& way) {
         const double y = list_.position().y;

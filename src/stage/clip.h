@@ -158,8 +158,9 @@ public:
     void tween(const std::vector<Goal>& goals, Milliseconds duration, Step done = {});
     void slideTo(Point position, Milliseconds duration, Step done = {});
     void scaleTo(double scale, Milliseconds duration, Step done = {});
-    /// Swells to `scale` and back for ever, taking `duration` each way and resting between.
-    void pulse(double scale, Milliseconds duration, Milliseconds rest);
+    /// Swells to `scale` and back, taking `duration` each way and resting between: for ever, or for as long
+    /// as `lasting` says at the end of each beat. A pulse begun afresh takes the place of one under way.
+    void pulse(double scale, Milliseconds duration, Milliseconds rest, std::function<bool()> lasting = {});
 
 private:
     friend class Stage;
