@@ -181,6 +181,17 @@ TEST_F(Study, TheFanStartsOnlyWithTheSpareWireOutAndThrowsItsInsetToTheFloor) {
     EXPECT_FALSE(play.canTap("hit8"));
 }
 
+TEST_F(Study, TheFanCallsThePlayerBackWhereverTheyHaveTurned) {
+    play.press({"bg1_hit13", "sw", "hit8"});
+    plugWires(play);
+    play.tap("bck_btn");
+    expectMoveAfter(300ms, "zs27");
+    play.tap("bck_btn");
+    expectMoveAfter(500ms, "zs28");
+    play.settle();
+    EXPECT_EQ(play.view(), "zs28");
+}
+
 TEST_F(Study, AWireMayStillBeHeldWhenTheFanStarts) {
     play.press({"bg1_hit13", "sw", "hit8"});
     plugWires(play);
