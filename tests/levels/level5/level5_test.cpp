@@ -150,6 +150,18 @@ TEST_F(Level5, TheShuttersRiseOnEvenFramesOverThreeSeconds) {
     EXPECT_FALSE(play.shows("stop_mc"));
 }
 
+TEST_F(Level5, TheHoneycombStillOpensWhenItsPanelIsClosedAtOnce) {
+    arriveFor("solve the honeycomb");
+    play.open(Item::HoneycombBox);
+    play.turn({"z1", "z2", "z3", "z4", "z5", "z6", "z7", "z8", "z9", "z10", "z11", "z12", "z13"},
+              {7, 12, 13, 8, 6, 2, 1, 5, 3, 11, 4, 9, 10});
+    play.tap("close1");
+    play.wait(1s);
+    EXPECT_EQ(play.frame("obj6"), 3);
+    play.open(Item::HoneycombBox);
+    EXPECT_TRUE(play.canTap("object7"));
+}
+
 TEST_F(Level5, TheWindlassWaitsForTheCog) {
     arriveFor("turn the crank", {"turn the cog"});
     play.press({"handrotate"});
@@ -232,6 +244,22 @@ TEST_F(Level5, ClocksStayOpenBetweenVisitsUnlessLeftAtOnce) {
     EXPECT_EQ(play.view(), "s33");
     EXPECT_EQ(play.adverts(), 1);
     EXPECT_TRUE(play.canTap("object20"));
+}
+
+TEST_F(Level5, TwoStarsPlacedTogetherBothFindTheBoardFull) {
+    arriveFor("place the last star", {"place a third star"});
+    play.open(Item::StarBoard);
+    play.select(Item::RamStar);
+    play.tap("hitobj20");
+    play.wait(100ms);
+    play.select(Item::PedestalStar);
+    play.tap("hitobj21");
+    play.wait(199ms);
+    EXPECT_EQ(play.frame("stars"), 1);
+    play.wait(1ms);
+    EXPECT_EQ(play.frame("stars"), 2);
+    play.wait(100ms);
+    EXPECT_EQ(play.adverts(), 2);
 }
 
 TEST_F(Level5, TheMummyHoldsTheCryptUntilItIsBurnt) {
