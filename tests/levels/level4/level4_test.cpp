@@ -182,6 +182,28 @@ TEST_F(Level4, TheClaysIconShowsTheGemsThatAreLeftAtEveryClose) {
     EXPECT_EQ(play.bar(), (Numbers{10, 12, 9, 11}));
 }
 
+TEST(Level4Panels, IconsShowWhatWasDoneInsideFromTheNextClose) {
+    const struct {
+        std::string step;
+        Item item;
+        int frame;
+    } cases[] = {{"break the clay", Item::Clay, 5},
+                 {"read the scroll", Item::Scroll, 2},
+                 {"meet the scorpion", Item::Tablet, 2}};
+    const support::Route way = route();
+    for (const auto& [step, item, frame] : cases) {
+        Play play(4);
+        play.playUntil(way, step);
+        play.goHome(way);
+        const std::string icon = "obj" + std::to_string(static_cast<int>(item));
+        play.perform(way, stepOf(way, step));
+        ASSERT_TRUE(play.level().panelOpen()) << step;
+        EXPECT_EQ(play.frame(icon), 1) << step;
+        play.closePanels();
+        EXPECT_EQ(play.frame(icon), frame) << step;
+    }
+}
+
 TEST_F(Level4, GemsStayInTheSettingsChosenForThem) {
     arriveFor(play, "set the first gem");
     play.use(Item::Amethyst, "hitobj10");
@@ -272,6 +294,28 @@ TEST_F(Level4, TheNeedleNeverLiesOnTwoZones) {
         };
         EXPECT_LE(std::ranges::count_if(std::array{"hit1", "hit2", "hit3", "hit4"}, under), 1) << degree;
     }
+}
+
+TEST_F(Level4, TheNeedleIsJudgedByWhereItPointsWhereverItIsLetGo) {
+    arriveFor(play, "set the clock");
+    const stage::Point centre = play.clip("bigneedle").toStage().apply(stage::Point{});
+    for (const int zone : {1, 2, 3, 4}) {
+        // Out along the line from the centre through the zone, as far as the screen goes.
+        const stage::Point middle = play.clip("hit" + std::to_string(zone)).bounds().centre();
+        const double dx = middle.x - centre.x;
+        const double dy = middle.y - centre.y;
+        double reach = 1e9;
+        if (dx != 0) reach = std::min(reach, ((dx > 0 ? 1279 : 0) - centre.x) / dx);
+        if (dy != 0) reach = std::min(reach, ((dy > 0 ? 809 : 0) - centre.y) / dy);
+        const stage::Point far{centre.x + dx * reach, centre.y + dy * reach};
+        ASSERT_GT(std::hypot(far.x - centre.x, far.y - centre.y), 300) << zone;
+        play.drag(play.pointOn("bigneedle"), far);
+    }
+    play.wait(199ms);
+    EXPECT_TRUE(holds(Item::Scroll));
+    play.wait(1ms);
+    EXPECT_FALSE(holds(Item::Scroll));
+    EXPECT_EQ(play.frame("setclock"), 2);
 }
 
 TEST_F(Level4, TheClockRunsIntoTheDarkRoomAndCanNeverBeStayedAtAgain) {
