@@ -247,7 +247,8 @@ void Clip::scaleTo(double scale, Milliseconds duration, Step done) {
     tween({{&Pose::scaleX, scale}, {&Pose::scaleY, scale}}, duration, std::move(done));
 }
 
-void Clip::pulse(double scale, Milliseconds duration, Milliseconds rest, std::function<bool()> lasting) {
+void Clip::pulse(double scale, Milliseconds duration, Milliseconds rest,
+                 const std::function<bool()>& lasting) {
     if (lasting && !lasting()) return;
     const auto again = [=, this] { after(rest, [=, this] { pulse(scale, duration, rest, lasting); }); };
     scaleTo(scale, duration, [=, this] { scaleTo(1, duration, again); });

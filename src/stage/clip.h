@@ -160,7 +160,8 @@ public:
     void scaleTo(double scale, Milliseconds duration, Step done = {});
     /// Swells to `scale` and back, taking `duration` each way and resting between: for ever, or for as long
     /// as `lasting` says at the end of each beat. A pulse begun afresh takes the place of one under way.
-    void pulse(double scale, Milliseconds duration, Milliseconds rest, std::function<bool()> lasting = {});
+    void pulse(double scale, Milliseconds duration, Milliseconds rest,
+               const std::function<bool()>& lasting = {});
 
 private:
     friend class Stage;
