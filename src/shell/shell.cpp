@@ -83,7 +83,6 @@ void Shell::enterPlaying() {
 }
 
 void Shell::enterEnd() {
-    heedsForeground_ = false;
     idle_.stop();
     offerRating(context_.timeline, context_.services.rating);
     onPress("nextbtnn", [this] { context_.timeline.gotoLabel(page::kScore); });

@@ -44,7 +44,7 @@ private:
     LevelClasses levels_;
     LevelSelect levelSelect_{context_.timeline};
     IdleCounter idle_{context_.timeline, context_.services.idleAdverts};
-    bool heedsForeground_ = false;  ///< From the title page until the end page.
+    bool heedsForeground_ = false;  ///< From the first title page on, when the music has begun.
 };
 
 }  // namespace shell

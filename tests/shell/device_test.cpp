@@ -10,17 +10,32 @@ using Foreground = ShellTest;
 using QuitDialog = ShellTest;
 using IdleAdverts = ShellTest;
 
-TEST_F(Foreground, IsHeededFromTheTitlePageUntilTheEndPage) {
+TEST_F(Foreground, SilencesTheGameAndBringsTheMusicBackOnEveryPage) {
     const auto awayAndBack = [this] {
         play.shell().deactivate();
         play.shell().activate();
         return play.requests();
     };
-    EXPECT_THAT(awayAndBack(), IsEmpty());
+    EXPECT_THAT(awayAndBack(), IsEmpty()) << "before the music has begun";
     reachLevelSelect();
     EXPECT_THAT(awayAndBack(), ElementsAre("silence", "music"));
     escape();
-    EXPECT_THAT(awayAndBack(), IsEmpty());
+    EXPECT_THAT(awayAndBack(), ElementsAre("silence", "music"));
+    play.tap("nextbtnn");
+    EXPECT_THAT(awayAndBack(), ElementsAre("silence", "music"));
+}
+
+TEST_F(Foreground, LostInTheLastLevelsFinaleIsRegainedOnTheEndPage) {
+    reachLevelSelect();
+    finish(5, 100s);
+    play.choose(6);
+    host->scoreFunc();
+    play.shell().deactivate();
+    host->goToPage("escapepage");
+    play.wait(10ms);
+    play.requests();
+    play.shell().activate();
+    EXPECT_THAT(play.requests(), ElementsAre("music"));
 }
 
 TEST_F(Foreground, GainedTwiceLeavesOneLoopOfTheMusic) {
