@@ -20,6 +20,7 @@ PlayingPage::PlayingPage(Context& context, const LevelClasses& classes, int leve
       cover_(context.timeline.child("ophide")),
       clock_(container_, [this] { context_.progress.addSecond(level_); }),
       options_(context, level, clock_) {
+    context_.progress.beginPlay(level_);
     optionsButton_.makeButton(stage::Gesture::Click, [this] { options_.open(); });
     container_.after(kLevelDelay, [this, &classes] { createLevel(classes); });
 }

@@ -58,19 +58,31 @@ std::string timeText(int seconds) {
 Progress::Progress(platform::Store& store)
     : store_(store), openLevels_(openLevelsEntry().read(store).value_or(kOpenAtFirst)) {
     for (int level = 1; level <= kLevelCount; ++level) {
-        record(level) = {.seconds = secondsEntry(level).read(store).value_or(0),
-                         .score = scoreEntry(level).read(store).value_or(0)};
+        record(level).seconds = secondsEntry(level).read(store).value_or(0);
     }
+    restoreFinished();
 }
 
 int Progress::totalSeconds() const {
     return std::transform_reduce(records_.begin(), records_.end(), 0, std::plus{},
-                                 std::mem_fn(&Record::seconds));
+                                 std::mem_fn(&Record::time));
 }
 
 int Progress::totalScore() const {
     return std::transform_reduce(records_.begin(), records_.end(), 0, std::plus{},
                                  std::mem_fn(&Record::score));
+}
+
+void Progress::beginPlay(int level) {
+    Record& play = record(level);
+    if (play.scored) play.timeOfScore = play.seconds;
+}
+
+void Progress::takeScore(int level) {
+    Record& play = record(level);
+    play.score = scoreFor(play.seconds);
+    play.scored = true;
+    play.timeOfScore.reset();
 }
 
 void Progress::finish(int level) {
@@ -79,7 +91,7 @@ void Progress::finish(int level) {
     restoreFinished();
     for (int each = 1; each <= kLevelCount; ++each) {
         scoreEntry(each).write(store_, record(each).score);
-        secondsEntry(each).write(store_, record(each).seconds);
+        secondsEntry(each).write(store_, record(each).time());
     }
     store_.flush();
 }
@@ -89,7 +101,8 @@ void Progress::restoreFinished() {
         // A time stored without a score is that of an abandoned play, and the count has gone on since.
         if (const auto score = scoreEntry(level).read(store_)) {
             record(level) = {.seconds = secondsEntry(level).read(store_).value_or(seconds(level)),
-                             .score = *score};
+                             .score = *score,
+                             .scored = true};
         }
     }
 }

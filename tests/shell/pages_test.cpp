@@ -87,13 +87,29 @@ TEST_F(Pages, TheScorePageAddsUpAllLevelsAndAgainRestoresThoseStored) {
     play.tap("nextbtnn");
     play.tap("backbtnn");
     play.tap("nextbtnn");
-    EXPECT_EQ(play.clip("totaltime_mc").text(), "02:12");
+    EXPECT_EQ(play.clip("totaltime_mc").text(), "02:05")
+        << "the 7 s of level 5 that were left count for nothing";
     EXPECT_EQ(play.clip("totalscore_mc").text(), "250000");
 
     play.tap("Again_btn");
     EXPECT_EQ(seconds(5), 100);
     EXPECT_EQ(seconds(6), 25);
     EXPECT_EQ(play.store().get("gameScore6"), std::nullopt);
+}
+
+TEST_F(Pages, ALastLevelPlayedAgainAndLeftKeepsTheTimeOfItsFinish) {
+    reachLevelSelect();
+    finish(5, 100s);
+    finish(6, 146s);
+    play.tap("nextbtnn");
+    play.tap("Again_btn");
+    play.reachLevelSelect();
+    play.choose(6);
+    play.wait(30s);
+    leaveBy("levelSelectBtn");
+    finish(1, 10s);
+    EXPECT_EQ(play.store().get("gameScore6"), scoreFor(146));
+    EXPECT_EQ(play.store().get("timeCount6"), 146);
 }
 
 TEST_F(Pages, TheRatingPromptComesAndGoesUntilTheGameIsRated) {

@@ -106,5 +106,28 @@ TEST(Progress, NeverOpensASeventhLevel) {
     EXPECT_EQ(progress.openLevels(), 6);
 }
 
+TEST(Progress, AScoreKeepsTheTimeOfThePlayThatTookIt) {
+    platform::MemoryStore store;
+    Progress progress(store);
+    // The last level stores nothing of its own; its finish waits in memory for the next level that does.
+    spend(progress, 6, 146);
+    progress.takeScore(6);
+    progress.beginPlay(6);
+    spend(progress, 6, 30);
+    EXPECT_EQ(progress.seconds(6), 176) << "the count goes on";
+    EXPECT_EQ(progress.totalSeconds(), 146);
+
+    // The score may be taken a tick before the play's clock stops, and the play keeps that tick.
+    progress.beginPlay(1);
+    spend(progress, 1, 300);
+    progress.takeScore(1);
+    spend(progress, 1, 1);
+    progress.finish(1);
+    EXPECT_EQ(store.get("timeCount1"), 301);
+    EXPECT_EQ(store.get("gameScore6"), scoreFor(146));
+    EXPECT_EQ(store.get("timeCount6"), 146);
+    EXPECT_EQ(progress.totalSeconds(), 301 + 146);
+}
+
 }  // namespace
 }  // namespace shell
