@@ -52,6 +52,10 @@ public:
     void offer(ItemId item, const stage::Clip& holder);
     void makeTarget(stage::Clip& target);
 
+    /// Takes away every options button, from which the player could leave the level: from the tap that wins
+    /// it until its page is left.
+    virtual void hideOptions() { host_.hideOptions(); }
+
     void tweeningFunc();
 
 protected:

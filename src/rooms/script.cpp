@@ -181,7 +181,7 @@ Action advert() {
 }
 
 Action hideOptions() {
-    return ask(&shell::LevelHost::hideOptions);
+    return [](const Context& c) { c.level.hideOptions(); };
 }
 
 Action stopClock() {

@@ -140,6 +140,8 @@ Action backTo(std::string view);
 // The shell
 
 Action advert();
+/// Every options button, the level's own too: the tap that wins a level leaves the player no way out of it
+/// before it has been stored.
 Action hideOptions();
 Action stopClock();
 Action takeScore();

@@ -57,7 +57,7 @@ std::vector<UseRule> uses() {
          .target = "finalClue",
          .sets = Flag::AnkhPlaced,
          .starts = "finalClue",
-         .then = {as("finalDoor", {after(300ms, {gotoFrame(2)})})}},
+         .then = {hideOptions(), as("finalDoor", {after(300ms, {gotoFrame(2)})})}},
     };
 }
 

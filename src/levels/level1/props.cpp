@@ -12,11 +12,11 @@ Prop opensAtTap(std::string panel, const std::string& content, Flag opened) {
     return {std::move(panel), {}, {at(1, {button(content, {set(opened), send(content, 2)})})}};
 }
 
-/// The score is taken as the door opens, while the clock runs on for the second until the banner comes. Both
-/// options buttons go, or the player could leave before the level has been stored.
+/// The score is taken as the door opens, while the clock runs on for the second until the banner comes. The
+/// options buttons went with the ankh that opened it.
 Action endLevel() {
     const Actions exitFn = {stopClock(), tweeningFunc(), incFunc(), scoreFunc()};
-    return asLevel({takeScore(), hideOptions(), hide("optionsMc"), hide("bck_btn"), after(1s, exitFn)});
+    return asLevel({takeScore(), hide("bck_btn"), after(1s, exitFn)});
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ std::vector<UseRule> uses() {
         {.items = {Item::Egg}, .target = "hitobj14", .sets = Flag::EggSet, .starts = "escapeway",
          .blocks = true, .advert = true},
         {.items = {Item::Ankh}, .target = "hitobj15", .sets = Flag::AnkhSet, .starts = "escapeway",
-         .frame = 4, .blocks = true, .keepsTarget = true},
+         .frame = 4, .blocks = true, .keepsTarget = true, .then = {hideOptions()}},
         {.items = {Item::Scarab}, .target = "hitobj16", .sets = Flag::ScarabSet, .starts = "movecup",
          .blocks = true, .keepsTarget = true, .advert = true},
     };

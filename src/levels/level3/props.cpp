@@ -65,7 +65,7 @@ Props doorHall() {
         {"escapeway",
          {"s27"},
          {steps(2, 3), at(3, {unblock(), target("hitobj15")}), steps(4, 9),
-          at(9, {endLevel({tweeningFunc(), hideOptions(), scoreFunc(), incFunc()})})}},
+          at(9, {endLevel({tweeningFunc(), scoreFunc(), incFunc()})})}},
     };
 }
 

@@ -30,6 +30,11 @@ Level::Level(stage::Clip& clip, shell::LevelHost& host, Design design)
     for (const ItemId item : design.startingItems) give(item);
 }
 
+void Level::hideOptions() {
+    rooms::Level::hideOptions();
+    clip().child("optionsMc").hide();
+}
+
 void Level::viewEntered() {
     if (view() == "bg1") startFunc();
 }

@@ -47,6 +47,9 @@ public:
     /// Sends `panelMcN` away, whether or not it is an item's, and puts the bar's icons in order.
     void closeFunc(int number);
 
+    /// The shell's, and the level's own beside it.
+    void hideOptions() override;
+
     static constexpr stage::Glow kGlow{.colour = 0xffffcc, .blur = 5, .strength = 5};
 
 private:

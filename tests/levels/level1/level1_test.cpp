@@ -248,6 +248,8 @@ TEST_F(Level1, EndScoresAtTheDoorAndStoresASecondLater) {
     place(Item::Ankh, "finalClue");
     play.wait(299ms);
     EXPECT_TRUE(play.canTap("bck_btn"));
+    EXPECT_FALSE(play.shows("options") || play.shows("optionsMc"))
+        << "the ankh leaves no way out of the level";
     play.wait(1ms);
     EXPECT_EQ(play.frame("finalDoor"), 2);
     EXPECT_TRUE(play.reachable().empty()) << "nothing leads away before the level is stored";

@@ -332,6 +332,8 @@ TEST(Exit, StopsTheClockAtTheDoorAndLeaves7100MsAfterTheSecondLever) {
     EXPECT_FALSE(play.canTap("op5"));
     play.press({"op1"});
     play.tap("op5");
+    EXPECT_FALSE(play.shows("options") || play.shows("optionsMc"))
+        << "the lever leaves no way out of the level";
     play.wait(300ms);
     EXPECT_EQ(play.frame("exitDoor"), 2);
     const int seconds = play.shell().seconds(2);

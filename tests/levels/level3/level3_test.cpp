@@ -259,12 +259,12 @@ TEST_F(Level3, TheCobraIsCharmedForThreeSecondsAndCaughtForGood) {
 TEST_F(Level3, TheOpenDoorScoresTheLevelAndLeadsBackToTheLevelPage) {
     arriveFor("set the ankh");
     apply(Item::Ankh, "hitobj15");
+    EXPECT_FALSE(play.shows("options")) << "the ankh leaves no way out of the level";
     expectFrames("escapeway", {4, 5, 6, 7, 8}, 300ms);
     EXPECT_FALSE(play.shows("backbtn"));
     play.wait(399ms);
-    EXPECT_TRUE(play.shows("options"));
+    EXPECT_EQ(play.store().get("timeCount3"), std::nullopt);
     play.wait(1ms);
-    EXPECT_FALSE(play.shows("options"));
     EXPECT_EQ(play.store().get("timeCount3"), play.shell().seconds(3));
     play.wait(2799ms);
     EXPECT_TRUE(play.playing());
