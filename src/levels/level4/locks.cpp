@@ -24,11 +24,12 @@ Action puzzlec2() {
                               .effect = {set(Flag::Openlevel), go("s27")}});
 }
 
-/// The four beasts, as they were met.
+/// The four beasts, as they were met. Its plaques turn only once all four have been met elsewhere.
 Action puzzlec3(const Sightings& pusharray) {
-    return puzzles::wire(Dial{.tiles = 4,
-                              .solution = pusharray.order(),
-                              .effect = {set(Flag::Openpush), consume(Item::Tablet), go("s33")}});
+    return pusharray.plaques(
+        {puzzles::wire(Dial{.tiles = 4,
+                            .solution = pusharray.order(),
+                            .effect = {set(Flag::Openpush), consume(Item::Tablet), go("s33")}})});
 }
 
 /// The barque's passengers: the jackal, the cobra, the falcon and the scarab.

@@ -93,6 +93,7 @@ std::vector<Restore> restores(const Sightings& pusharray) {
         restore("greens", Flag::Opennumber, 27),
         restore("countring", Flag::Opennumber, 2),
         restore("firestick", Flag::TorchLit, 5),
+        hiddenOnce("torchzoom", taken(Item::Torch)),
         restore("firelight", Flag::BowlLit, 2),
 
         // Its altar and coffin
@@ -104,7 +105,7 @@ std::vector<Restore> restores(const Sightings& pusharray) {
         hiddenOnce("hita6", Flag::Openpush),
         restore("lightbox2", Flag::Openpush, 3),
         restore("symbols", Flag::Openpush, 2),
-        {"beasts", Flag::Openpush, {pusharray.showOrder()}},
+        {"beasts", always(), {pusharray.plaques({when(Flag::Openpush, {pusharray.showOrder()})})}},
         restore("deathbox", Flag::CoffinOpen, 2),
         restore("escapeway", Flag::StarSet, 8),
         restore("escapeway", Flag::WayTaken, 9),

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "puzzles/dials.h"
+#include "stage/clip.h"
 
 namespace level4 {
 
@@ -17,13 +18,30 @@ public:
     rooms::Action see(Beast beast) const;
 
     /// Too few to open the lock until all four have been seen.
-    puzzles::Faces order() const { return puzzles::Faces(seen_); }
+    puzzles::Faces order() const {
+        return puzzles::Faces(std::shared_ptr<const std::vector<int>>(record_, &record_->seen));
+    }
+
+    /// The lock's plaques z1 to z4 below the acting clip, close-up or copy. They stand blank until all four
+    /// beasts have been seen, or a beast met first on the lock would spoil the order it asks for; from then
+    /// on they show their beasts and `live` acts, at once if the plaques are on show when the last beast is
+    /// seen.
+    rooms::Action plaques(rooms::Actions live) const;
 
     /// Turns the plaques z1 to z4 of the acting clip to that order, as far as the view has them in sight.
     rooms::Action showOrder() const;
 
 private:
-    std::shared_ptr<std::vector<int>> seen_ = std::make_shared<std::vector<int>>();
+    struct Waiting {
+        stage::Handle plaques;
+        rooms::Actions live;
+    };
+    struct Record {
+        std::vector<int> seen;
+        std::vector<Waiting> waiting;
+    };
+
+    std::shared_ptr<Record> record_ = std::make_shared<Record>();
 };
 
 }  // namespace level4

@@ -19,15 +19,15 @@ std::vector<View> views(const Sightings& pusharray) {
         {"s43", "s6", {as("puzzlec1", {puzzlec1()})}},
         {"s7", "s6", {set(Flag::BasinSeen)}},
         {"s8", "bg1", {target("hitobj3")}},
-        {"s9", "bg1", {leadsTo("hita1", "s1")}},
+        {"s9", "bg1", {leadsTo("hita1", "s1"), leadsTo("torchzoom", "s8")}},
         {"s30", "bg1", {pusharray.see(Beast::Cat)}},
         {"s31", "bg1", {pusharray.see(Beast::Hare)}},
 
         // Its altar and coffin
         {"s18",
          "bg1",
-         {leadsTo("hita3", "s19"), leadsTo("hita4", "s21"), leadsTo("hita5", "s33"),
-          leadsTo("hita6", "s32")}},
+         {leadsTo("hita3", "s19"), leadsTo("hita4", "s21"), leadsTo("hita5", "s33"), leadsTo("hita6", "s32"),
+          leadsTo("torchzoom", "s8")}},
         {"s19", "s18", {leadsTo("hita7", "s20")}},
         {"s20", "s19", {target("hitobj9"), target("hitobj10"), target("hitobj11"), target("hitobj12")}},
         {"s21", "s18", {}},

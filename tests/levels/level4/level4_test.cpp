@@ -80,9 +80,10 @@ TEST(Level4Locks, StayShutUntilTheirCluesHaveBeenSeen) {
         std::string clue;
         std::string lock;
         std::function<void(Play&)> act = stepOf(route(), lock).act;
-    } cases[] = {{"look into the basin", "set the wheels"}, {"see the ring", "set the rings", rings},
-                 {"see the barque", "seat the passengers"}, {"read the scroll", "set the clock"},
-                 {"meet the hippo", "set the beasts"},      {"meet the scorpion", "set the beasts"}};
+    } cases[] = {{"look into the basin", "set the wheels"},
+                 {"see the ring", "set the rings", rings},
+                 {"see the barque", "seat the passengers"},
+                 {"read the scroll", "set the clock"}};
     for (const auto& [clue, lock, act] : cases) {
         Play play(4);
         arriveFor(play, lock, {clue});
@@ -352,6 +353,79 @@ TEST_F(Level4, TheBeastsOpenInTheOrderInWhichTheyWereFirstSeen) {
     EXPECT_EQ(play.view(), "s33");
     EXPECT_EQ((Numbers{play.frame("z1"), play.frame("z2"), play.frame("z3"), play.frame("z4")}),
               (Numbers{4, 3, 2, 1}));
+}
+
+/// The plaques of the beasts' lock, in the close-up or a copy: what each shows, or 0 while it stands blank.
+Numbers beastsOn(const Play& play, const std::string& lock) {
+    Numbers faces;
+    for (int place = 1; place <= 4; ++place) {
+        const std::string plaque = lock + ".z" + std::to_string(place);
+        faces.push_back(play.shows(plaque + ".blank") ? 0 : play.frame(plaque));
+    }
+    return faces;
+}
+
+TEST(Level4Beasts, StandBlankAndStillWhereverTheLockIsShownUntilAllFourHaveBeenMet) {
+    for (const char* unmet : {"meet the cat", "meet the hippo", "meet the scorpion"}) {
+        Play play(4);
+        arriveFor(play, "set the beasts", {unmet});
+        play.wait(1s);
+        EXPECT_EQ(beastsOn(play, "puzzlec3"), (Numbers{0, 0, 0, 0})) << unmet;
+        EXPECT_FALSE(play.canTap("z1")) << unmet;
+        play.press({"backbtn"});
+        EXPECT_EQ(beastsOn(play, "beasts"), (Numbers{0, 0, 0, 0})) << unmet;
+
+        play.perform(route(), stepOf(route(), unmet));
+        play.goHome(route());
+        play.press({"hit6"});
+        EXPECT_EQ(beastsOn(play, "beasts"), (Numbers{1, 1, 1, 1})) << unmet;
+        play.press({"hita6"});
+        EXPECT_EQ(beastsOn(play, "puzzlec3"), (Numbers{1, 1, 1, 1})) << unmet;
+        EXPECT_TRUE(play.canTap("z1")) << unmet;
+    }
+}
+
+TEST(Level4Beasts, ComeAliveWhereTheyAreOnShowAsTheLastIsMet) {
+    const struct {
+        Names via;
+        std::string lock;
+    } cases[] = {{{"hit6", "hita6"}, "puzzlec3"}, {{"hit6"}, "beasts"}};
+    for (const auto& [via, lock] : cases) {
+        Play play(4);
+        play.playUntil(route(), "meet the scorpion");
+        play.goHome(route());
+        play.press(via);
+        EXPECT_EQ(beastsOn(play, lock), (Numbers{0, 0, 0, 0})) << lock;
+        play.open(Item::Tablet);
+        play.press({"clues2"});
+        play.closePanels();
+        EXPECT_EQ(beastsOn(play, lock), (Numbers{1, 1, 1, 1})) << lock;
+        if (lock != "puzzlec3") continue;
+        play.dial({1, 4, 2, 3});
+        EXPECT_EQ(play.view(), "s33");
+    }
+}
+
+TEST_F(Level4, TheTorchLeadsFromWhereverItIsDrawnLargeToWhereItIsWorked) {
+    const auto fromEach = [&](const std::string& step) {
+        for (const char* closeUp : {"hit9", "hit6"}) {
+            play.goHome(whole);
+            play.press({closeUp, "torchzoom"});
+            EXPECT_EQ(play.view(), "s8") << closeUp << " before " << step;
+        }
+    };
+    play.playUntil(whole, "light the torch");
+    fromEach("light the torch");
+    play.perform(whole, stepOf(whole, "light the torch"));
+    fromEach("take the torch");
+    EXPECT_TRUE(play.canTap("object4"));
+
+    perform("take the torch");
+    for (const char* closeUp : {"hit9", "hit6"}) {
+        play.goHome(whole);
+        play.press({closeUp});
+        EXPECT_FALSE(play.shows("torchzoom")) << closeUp;
+    }
 }
 
 TEST_F(Level4, TheStairsEndTheLevelAndStoreItsScore) {
