@@ -205,10 +205,20 @@ TEST_F(Level3, TheLightKeepsItsPlaceWhileThePanelIsShutAndALatePressCannotUndoIt
 }
 
 TEST_F(Level3, ThePipeIsOfferedOnlyWithBothEyesInAndOnlyOnce) {
+    // What the player sees from the cockroach's view: its wing cases shut over the pipe, or spread round it.
+    const auto expectWings = [&](int frame, const std::string& eyes) {
+        EXPECT_EQ(play.frame("wings"), frame) << eyes;
+        EXPECT_EQ(play.shows("object22"), frame == 2) << eyes;
+    };
     arriveFor("set the left eye");
+    play.press({"backbtn"});
+    expectWings(1, "no eye");
+
+    play.press({"hita7"});
     play.use(Item::LeftRuby, "hitobj11");
     EXPECT_EQ(play.view(), "s26");
     play.press({"backbtn"});
+    expectWings(1, "one eye");
     EXPECT_FALSE(play.canTap("object22"));
 
     play.press({"hita7"});
@@ -218,6 +228,7 @@ TEST_F(Level3, ThePipeIsOfferedOnlyWithBothEyesInAndOnlyOnce) {
     play.wait(1ms);
     EXPECT_EQ(play.view(), "s25");
     EXPECT_FALSE(play.canTap("hita7"));
+    expectWings(2, "both eyes");
 
     play.take(Item::Pipe);
     play.press({"backbtn", "hit5"});
