@@ -124,7 +124,6 @@ Actions onClose() {
         iconFrame(Item::SofaBook, Flag::SofaBookOpen, 2),
         iconFrame(Item::ChessBoard, Flag::TourComplete, 2),
         markOctagonIcon(),
-        hide("action_mc"),
     };
 }
 

@@ -62,7 +62,8 @@ std::vector<Prop> knightsTour() {
 }
 
 Action openChessBoard() {
-    const Action block = [](const Context& c) { template_a::Level::of(c).setPanelShown(true); };
+    // The board comes up over whatever is open, and leaves it open.
+    const Action block = [](const Context& c) { template_a::Level::of(c).panelOpened("chessBoard"); };
     return asLevel({block, as("chessBoard", {when(Flag::MirrorMended, {send("littleMirror", 2)}),
                                              slideTo({192.55, 6.4})})});
 }

@@ -112,6 +112,7 @@ std::vector<Restore> restores() {
         restore("fan", Flag::FanWired, 2),
         hiddenOnce("fanIron", taken(Item::FanInset)),
         hiddenOnce("thing28", no(Flag::FanWired)),
+        trayInTheBox(),
 
         // The cellar
         restore("guitar", Flag::GuitarCaseOpen, 3),

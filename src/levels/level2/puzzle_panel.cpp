@@ -5,13 +5,16 @@ namespace level2 {
 using namespace rooms;
 
 Action openPuzzlePanel(const std::string& name, stage::Point openAt) {
-    return asLevel({show("action_mc"), as(name, {slideTo(openAt)})});
+    const Action block = [name](const Context& c) {
+        template_a::Level::of(c).panelOpened(name, "action_mc");
+    };
+    return asLevel({block, as(name, {slideTo(openAt)})});
 }
 
 Action closeFunc1(stage::Point parkedAt) {
     return [parkedAt](const Context& c) {
-        template_a::Level::of(c).setPanelShown(false);
-        run({asLevel({hide("action_mc")}), slideTo(parkedAt)}, c);
+        template_a::Level::of(c).panelClosed(c.self.name());
+        slideTo(parkedAt)(c);
     };
 }
 

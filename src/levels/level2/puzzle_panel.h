@@ -9,7 +9,7 @@ namespace level2 {
 
 rooms::Action openPuzzlePanel(const std::string& name, stage::Point openAt);
 
-/// Lowers both blockers and sends the acting panel away.
+/// Sends the acting panel away, and lowers the blockers that nothing else still needs.
 rooms::Action closeFunc1(stage::Point parkedAt = rooms::template_a::kParked);
 
 /// Marks the acting panel as solved.

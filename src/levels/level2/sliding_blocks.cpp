@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 
 #include "levels/level2/puzzle_panel.h"
 #include "levels/level2/tables.h"
@@ -68,9 +69,19 @@ void Arrangement::push(int block) {
 
 namespace {
 
+/// The casket on the table holds the tray in little, and shows its blocks where the player has left them. A
+/// view that sees only the casket's edge leaves out the blocks beyond it.
+void showTrayIn(const stage::Clip& box, const stage::Clip& tray) {
+    for (int block = 1; block <= blocks::kBlocks; ++block) {
+        const std::string model = "model" + std::to_string(block);
+        if (stage::Clip* shown = box.find(model)) shown->gotoFrame(tray.child("b", block).frame());
+    }
+}
+
 void blockFunc(const Context& c, blocks::Arrangement& tray, int block) {
     tray.push(block);
     c.self.child("b", block).gotoFrame(tray.frameOf(block));
+    if (stage::Clip* box = c.level.clip().find("blockPuzBox")) showTrayIn(*box, c.self);
     if (!tray.solved()) return;
     for (const auto& move : blocks::kMoves) c.level.unwire(c.self.child("b", move.block));
 }
@@ -97,6 +108,11 @@ std::vector<Prop> slidingBlocks() {
         {"panelMc300", {}, {at(1, {wireBlocks, button("closeMc300", {closeTray})})}},
         {"panelMc300.b9", {}, {at(3, {offer(Item::BlocksInset)})}},
     };
+}
+
+Restore trayInTheBox() {
+    const Action show = [](const Context& c) { showTrayIn(c.self, c.level.clip().child("panelMc300")); };
+    return {"blockPuzBox", always(), {show}};
 }
 
 }  // namespace level2

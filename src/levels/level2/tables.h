@@ -27,6 +27,7 @@ std::vector<rooms::Prop> locks();
 std::vector<rooms::Prop> watch();
 std::vector<rooms::Prop> pipes();
 std::vector<rooms::Prop> slidingBlocks();
+rooms::Restore trayInTheBox();
 
 std::vector<rooms::Prop> switchboard();
 rooms::Action wireWires();

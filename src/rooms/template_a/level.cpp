@@ -41,8 +41,7 @@ void Level::viewEntered() {
 
 void Level::startFunc() {
     // A delayed move can arrive here under an open panel, whose blockers must then stay.
-    clip().child("stopPanel").setVisible(panelOpen());
-    if (!panelOpen()) host().setCoverShown(false);
+    raiseBlockers();
     startClockOnce();
 }
 
@@ -53,24 +52,43 @@ void Level::selectFunc(ItemId item) {
     run(onSelect_, context());
 }
 
-void Level::setPanelShown(bool shown) {
-    setPanelOpen(shown);
-    clip().child("stopPanel").setVisible(shown);
+void Level::panelOpened(const std::string& panel, const std::string& blocker) {
+    openPanels_.insert_or_assign(panel, blocker);
+    blockers_.insert(blocker);
+    raiseBlockers();
+}
+
+void Level::panelClosed(const std::string& panel) {
+    openPanels_.erase(panel);
+    raiseBlockers();
+}
+
+void Level::raiseBlockers() {
+    const auto serves = [this](const std::string& blocker) {
+        return std::ranges::any_of(openPanels_, [&](const auto& open) { return open.second == blocker; });
+    };
+    for (const std::string& blocker : blockers_) clip().child(blocker).setVisible(serves(blocker));
+    setPanelOpen(!openPanels_.empty());
+    const auto isItemPanel = [this](const auto& open) {
+        return std::ranges::any_of(panels_, [&](const ItemPanel& panel) {
+            return open.first == "panelMc" + std::to_string(panel.item.number);
+        });
+    };
+    host().setCoverShown(std::ranges::any_of(openPanels_, isItemPanel));
 }
 
 void Level::openPanel(ItemId item) {
-    setPanelShown(true);
     bar().icon(item).hide();
-    host().setCoverShown(true);
     stage::Clip& panel = clip().child("panelMc", item.number);
+    panelOpened(panel.name());
     panel.slideTo(panelsOpenAt_, kSlide);
     wire(panel.child("closeMc", item.number), [this, item] { closeFunc(item.number); });
 }
 
 void Level::closeFunc(int number) {
-    host().setCoverShown(false);
-    clip().child("panelMc", number).slideTo(kParked, kSlide);
-    setPanelShown(false);
+    stage::Clip& panel = clip().child("panelMc", number);
+    panel.slideTo(kParked, kSlide);
+    panelClosed(panel.name());
     for (const ItemPanel& panel : panels_) {
         if (panel.item.number == number) run(panel.onClose, context());
         bar().showIcon(panel.item);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "rooms/level.h"
@@ -41,8 +44,11 @@ public:
     /// The level of a context that is known to be in template A.
     static Level& of(const Context& context) { return dynamic_cast<Level&>(context.level); }
 
-    /// Raises or lowers `stopPanel`. While it is up no item panel opens.
-    void setPanelShown(bool shown);
+    /// Whatever slides in over the view, an item's panel or a puzzle's board, raises a blocker beneath it.
+    /// The view stays dead until the last of them has gone, and no item panel opens meanwhile: it would come
+    /// up below the boards, out of sight.
+    void panelOpened(const std::string& panel, const std::string& blocker = "stopPanel");
+    void panelClosed(const std::string& panel);
 
     /// Sends `panelMcN` away, whether or not it is an item's, and puts the bar's icons in order.
     void closeFunc(int number);
@@ -61,11 +67,16 @@ private:
     void selectFunc(ItemId item);
     void openPanel(ItemId item);
     void hitObjFunc(const stage::Clip& target);
+    /// Each blocker stands while something that it serves is open; the options button is covered while an
+    /// item's panel is.
+    void raiseBlockers();
 
     std::vector<ItemPanel> panels_;
     stage::Point panelsOpenAt_;
     Actions onSelect_;
     Actions onClose_;
+    std::map<std::string, std::string> openPanels_;  ///< Each open panel, and the blocker beneath it.
+    std::set<std::string> blockers_{"stopPanel"};
 };
 
 /// `design` is asked afresh for each play, so its actions may share state that lasts for one play.

@@ -95,6 +95,28 @@ TEST(SlidingBlocks, FreezeOnceSolvedAndTheEmptiedBoxStaysShut) {
     EXPECT_EQ(play.frame("blockPuzBox"), 1);
 }
 
+// What has been slid in the tray shows in the box that holds it, on the table and from across the room.
+TEST(SlidingBlocks, AreShownInTheirBoxAsTheyWereLeft) {
+    Play play(2);
+    const auto expectTheBoxToShowTheTray = [&play] {
+        for (int block = 1; block <= blocks::kBlocks; ++block) {
+            const std::string number = std::to_string(block);
+            EXPECT_EQ(play.frame("model" + number), play.frame("panelMc300.b" + number))
+                << block << " in " << play.view();
+        }
+    };
+    play.press({"bg1_hit6", "blockPuzBox", "blockPuz"});
+    for (const char* block : {"b1", "b4", "b5", "b8", "b9", "b13", "b12", "b9"}) play.tap(block);
+    play.press({"closeMc300"});
+    EXPECT_EQ(play.frame("model9"), 3);
+    expectTheBoxToShowTheTray();
+
+    play.press({"bck_btn"});
+    expectTheBoxToShowTheTray();
+    play.press({"bg1_hit6"});
+    expectTheBoxToShowTheTray();
+}
+
 // The pipes
 
 /// The cabinet as it is drawn. Directions are quarter turns clockwise from up.

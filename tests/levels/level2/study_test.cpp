@@ -67,16 +67,33 @@ TEST_F(Study, TheFloorOffersNothingBeforeItsTime) {
 }
 
 TEST_F(Study, ALockWaitsForItsClueAndOpensAtOnceBesideTheOtherGod) {
-    reach("read the papyrus");
-    play.press({"bg1_hit5"});
-    play.dial({4, 3, 2, 1, 5, 6}, "sy");
-    play.open(Item::Papyrus);
-    play.closePanels();
-    EXPECT_EQ(play.frame("god1"), 1);
+    struct God {
+        std::string clueStep;
+        std::string god;
+        std::string tiles;
+        std::vector<int> faces;
+        Item clue;
+        Item reward;
+    };
+    const std::vector<God> gods{
+        {"read the papyrus", "god1", "sy", {4, 3, 2, 1, 5, 6}, Item::Papyrus, Item::FalconStone},
+        {"read the stela", "god2", "sym", {2, 1, 3, 4}, Item::Stela, Item::LeftEye},
+    };
+    for (const auto& [clueStep, god, tiles, faces, clue, reward] : gods) {
+        // Both gods stand on "zs5", and each is worked there on its own copy.
+        Play player(2);
+        walkTo(player, clueStep);
+        player.press({"bg1_hit5"});
+        player.dial(faces, tiles);
+        player.open(clue);
+        player.closePanels();
+        EXPECT_EQ(player.frame(god), 1) << god;
 
-    for (int turn = 0; turn < 6; ++turn) play.tap("sy1");
-    EXPECT_TRUE(play.canTap("thing7"));
-    EXPECT_THAT(play.bar(), Not(Contains(6)));
+        for (std::size_t turn = 0; turn < faces.size(); ++turn) player.tap(tiles + "1");
+        EXPECT_EQ(player.view(), "zs5") << god;
+        EXPECT_TRUE(player.canTap("thing" + std::to_string(static_cast<int>(reward)))) << god;
+        EXPECT_THAT(player.bar(), Not(Contains(static_cast<int>(clue)))) << god;
+    }
 }
 
 TEST_F(Study, EachEyeFitsItsOwnSocket) {
