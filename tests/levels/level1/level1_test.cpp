@@ -164,7 +164,10 @@ TEST_F(Level1, FourthOrganOpensTheMummyBoxAndUsesUpTheBook) {
 TEST_F(Level1, MummyBoxOpensThoughTheBodyIsLeftAtOnce) {
     reach("place the stomach");
     place(Item::Stomach, "bodyPartsw2");
-    play.press({"bck_btn"});
+    // On to the coffin, where no dish shows: the box opens by the flags alone.
+    play.tap("bck_btn");
+    play.press({"bg1_hit6"});
+    ASSERT_EQ(play.view(), "bg1");
     EXPECT_EQ(play.frame("mummy"), 2);
     EXPECT_EQ(play.adverts(), 1);
 }
