@@ -6,16 +6,31 @@ using namespace rooms;
 
 namespace {
 
+/// The stones' icon holds only the stones still to be set. Frame 1 shows all four, and each jar that has its
+/// stone adds its own bit (the first jar 1, the second 2, the third 4, the fourth 8), whatever the order.
+Action showStonesLeft() {
+    return [](const Context& c) {
+        int frame = 1;
+        int bit = 1;
+        for (const Setting& setting : kSettings) {
+            if (c.level.isSet(setting.filled)) frame += bit;
+            bit *= 2;
+        }
+        c.level.bar().icon(Item::Stones).gotoFrame(frame);
+    };
+}
+
 /// The stones leave the bar while one of them is being set, and for good once the last has opened the plinth.
 UseRule stoneIn(const Setting& setting) {
     const Actions openPlinth{send("bottles", 2), consume(Item::Stones), advert()};
-    return {.items = {Item::Stones},
-            .target = setting.target,
-            .sets = setting.filled,
-            .starts = setting.stone,
-            .blocks = true,
-            .keepsItem = always(),
-            .then = {putAway(Item::Stones), after(500ms, {when(allStonesSet(), openPlinth)})}};
+    return {
+        .items = {Item::Stones},
+        .target = setting.target,
+        .sets = setting.filled,
+        .starts = setting.stone,
+        .blocks = true,
+        .keepsItem = always(),
+        .then = {putAway(Item::Stones), showStonesLeft(), after(500ms, {when(allStonesSet(), openPlinth)})}};
 }
 
 }  // namespace

@@ -112,7 +112,10 @@ TEST_F(Treasury, TheNeighbouringViewsShowTheAlcoveAndTheDoorAsTheyWereLeft) {
 TEST_F(Treasury, TheFanAndTheVeilStayAsideOnceTheirCluesHaveBeenSeen) {
     for (const auto& [cover, hotSpot] : {std::pair{"chartFan", "hit2"}, {"stelaVeil", "hit14"}}) {
         EXPECT_EQ(frame(cover), 1) << cover;
-        press({hotSpot, "backbtn"});
+        // The close-up shows the clue uncovered too, from the first look on.
+        press({hotSpot});
+        EXPECT_EQ(frame(cover), 2) << cover;
+        press({"backbtn"});
         EXPECT_EQ(frame(cover), 2) << cover;
     }
 }
@@ -174,6 +177,19 @@ TEST_F(Treasury, TheStonesComeBackAfterEachSettingButTheLast) {
     EXPECT_FALSE(holds(Item::Stones));
     EXPECT_FALSE(shows("obj7"));
     EXPECT_EQ(adverts(), 1);
+}
+
+TEST_F(Treasury, TheStonesIconKeepsOnlyTheStonesNotYetSet) {
+    reach("set the first stone");
+    press({"hit12"});
+    EXPECT_EQ(frame("obj7"), 1);
+    // Out of the route's order, so that the icon must follow which jars are filled and not how many.
+    for (const auto& [setting, icon] : {std::pair{"hitobj11", 5}, {"hitobj9", 6}, {"hitobj12", 14}}) {
+        use(Item::Stones, setting);
+        wait(1200ms);
+        EXPECT_TRUE(shows("obj7")) << setting;
+        EXPECT_EQ(frame("obj7"), icon) << setting;
+    }
 }
 
 TEST_F(Treasury, TheShrineAnswersFromTheRoomAndItsViewsLeadBackToIt) {
