@@ -116,6 +116,9 @@ std::vector<Restore> restores() {
         restore("puzbox", Flag::ChestUnlocked, 6),
         restore("puzbox", Flag::ChestOpen, 8),
         restore("mann", taken(Item::Cog), 2),
+        // Once taken, the torch and the cog have nothing left to lead to.
+        hiddenOnce("torchzoom", taken(Item::Torch)),
+        hiddenOnce("cogzoom", taken(Item::Cog)),
         restore("gndfloor", Flag::CogFitted, 2),
         restore("gndfloor", Flag::CogTurned, 4),
         restore("gndfloor", Flag::CrankTurnedTwice, 5),

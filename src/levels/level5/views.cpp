@@ -8,7 +8,8 @@ std::vector<View> views() {
     const Labels zoomarr{"s5",  "s3",  "s6",  "s4",  "s43", "s8",  "s9",  "s11",
                          "s14", "s17", "s21", "s27", "s29", "s34", "s36", "s37"};
     return {
-        // The gallery. Its only way on is the door in "s17".
+        // The gallery. Its only way on is the door in "s17". The torch and the cog, drawn large in other
+        // close-ups, lead to the close-ups where they are taken.
         {"bg1", "", {hotSpots("hit", zoomarr)}},
         {"s3", "bg1", {}},
         {"s4", "bg1", {offer(Item::Plate), target("hitobj3")}},
@@ -22,13 +23,13 @@ std::vector<View> views() {
         {"s10", "s9", {target("hitobj2")}},
         {"s11", "bg1", {set(Flag::HoneycombSeen)}},
         {"s14", "bg1", {target("hitobj5")}},
-        {"s17", "bg1", {target("hitobj6")}},
+        {"s17", "bg1", {target("hitobj6"), leadsTo("torchzoom", "s5"), leadsTo("cogzoom", "s3")}},
         {"s21", "bg1", {target("hitobj8")}},
-        {"s27", "bg1", {target("hitobj10")}},
+        {"s27", "bg1", {target("hitobj10"), leadsTo("torchzoom", "s5")}},
         {"s29", "bg1", {as("manhand1", {countKnocks()})}},
         {"s30", "s29", {}},
         {"s31", "s30", {}},
-        {"s34", "bg1", {target("hitobj12")}},
+        {"s34", "bg1", {target("hitobj12"), leadsTo("torchzoom", "s5")}},
         {"s36", "bg1", {target("hitobj13")}},
         {"s37", "bg1", {target("hitobj14")}},
 

@@ -138,6 +138,42 @@ TEST_F(Level5, TheTorchIsBackInItsSlotWhenTheCandleHasMelted) {
     EXPECT_EQ(play.bar(), (std::vector{1, 3}));
 }
 
+TEST_F(Level5, TheTorchAndTheCogLeadFromWhereverTheyAreDrawnLargeToWhereTheyAreTaken) {
+    struct Sighting {
+        std::string via, closeUp, hotSpot, takenIn, takenBy;
+    };
+    const std::vector<Sighting> sightings{
+        {"hit10", "s17", "torchzoom", "s5", "take the torch"},
+        {"hit10", "s17", "cogzoom", "s3", "take the cog"},
+        {"hit12", "s27", "torchzoom", "s5", "take the torch"},
+        {"hit14", "s34", "torchzoom", "s5", "take the torch"},
+    };
+    const Route whole = route();
+    std::map<std::string, stage::Point> stoodAt;
+    std::vector<std::string> done;
+    for (const std::string taking : {"", "take the torch", "take the cog"}) {
+        if (!taking.empty()) perform(taking);
+        done.push_back(taking);
+        for (const Sighting& each : sightings) {
+            SCOPED_TRACE(each.hotSpot + " in " + each.closeUp +
+                         (taking.empty() ? "" : " after we " + taking));
+            play.goHome(whole);
+            play.press({each.via});
+            const std::string key = each.closeUp + each.hotSpot;
+            if (std::ranges::count(done, each.takenBy) == 0) {
+                stoodAt[key] = play.pointOn(each.hotSpot);
+                play.press({each.hotSpot});
+                EXPECT_EQ(play.view(), each.takenIn);
+            } else {
+                EXPECT_FALSE(play.canTap(each.hotSpot));
+                play.tap(stoodAt.at(key));
+                play.settle();
+                EXPECT_EQ(play.view(), each.closeUp);
+            }
+        }
+    }
+}
+
 TEST_F(Level5, TheShuttersRiseOnEvenFramesOverThreeSeconds) {
     arriveFor("lift the shutters");
     use(Item::Lotus, "hitobj4");
