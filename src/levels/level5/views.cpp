@@ -19,7 +19,7 @@ std::vector<View> views() {
         {"s43", "bg1", {target("hitobj4")}},
         {"s8", "bg1", {leadsTo("hita2", "s7")}},
         {"s7", "s8", {}},
-        {"s9", "bg1", {leadsTo("hita1", "s10")}},
+        {"s9", "bg1", {leadsTo("hita1", "s10"), leadsTo("object4", "s4")}},
         {"s10", "s9", {target("hitobj2")}},
         {"s11", "bg1", {set(Flag::HoneycombSeen)}},
         {"s14", "bg1", {target("hitobj5")}},

@@ -138,7 +138,7 @@ TEST_F(Level5, TheTorchIsBackInItsSlotWhenTheCandleHasMelted) {
     EXPECT_EQ(play.bar(), (std::vector{1, 3}));
 }
 
-TEST_F(Level5, TheTorchAndTheCogLeadFromWhereverTheyAreDrawnLargeToWhereTheyAreTaken) {
+TEST_F(Level5, TheTorchTheCogAndThePlateLeadFromWhereverTheyAreDrawnLargeToWhereTheyAreTaken) {
     struct Sighting {
         std::string via, closeUp, hotSpot, takenIn, takenBy;
     };
@@ -147,11 +147,12 @@ TEST_F(Level5, TheTorchAndTheCogLeadFromWhereverTheyAreDrawnLargeToWhereTheyAreT
         {"hit10", "s17", "cogzoom", "s3", "take the cog"},
         {"hit12", "s27", "torchzoom", "s5", "take the torch"},
         {"hit14", "s34", "torchzoom", "s5", "take the torch"},
+        {"hit7", "s9", "object4", "s4", "take the plate"},
     };
     const Route whole = route();
     std::map<std::string, stage::Point> stoodAt;
     std::vector<std::string> done;
-    for (const std::string taking : {"", "take the torch", "take the cog"}) {
+    for (const std::string taking : {"", "take the torch", "take the cog", "take the plate"}) {
         if (!taking.empty()) perform(taking);
         done.push_back(taking);
         for (const Sighting& each : sightings) {
