@@ -47,7 +47,7 @@ public:
     /// Sends `panelMcN` away, whether or not it is an item's, and puts the bar's icons in order.
     void closeFunc(int number);
 
-    static constexpr stage::Glow kGlow{.colour = 0xffffcc, .blur = 5, .strength = 5};
+    static constexpr stage::Glow kGlow{.colour = 0xffffcc, .blur = 5, .strength = 5, .quality = 5};
 
 private:
     void iconTapped(ItemId item) override { selectFunc(item); }
