@@ -36,7 +36,7 @@ std::vector<Rect> changes(const Scene& before, const Scene& after) {
 Scene within(const Scene& scene, const std::vector<Rect>& parts) {
     Scene result;
     for (const Rect& part : parts) {
-        result.push_back({Wash{part}});
+        result.emplace_back().content = Wash{part};
         for (const Stroke& stroke : scene) {
             if (extent(stroke).overlaps(part))
                 result.emplace_back(stroke).window = stroke.window.intersected(part);

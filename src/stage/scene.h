@@ -13,6 +13,7 @@ struct Glow {
     Colour colour = 0xffffff;
     double blur = 5;      ///< How far it spreads, in stage units.
     double strength = 5;  ///< How many times the blurred shape is laid on.
+    int quality = 3;  ///< How many times it is blurred: more rounds the halo off, but it reaches no further.
 
     bool operator==(const Glow&) const = default;
 };

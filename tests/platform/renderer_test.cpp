@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/sdl/renderer.h"
+#include "rooms/template_a/level.h"
 #include "support/play.h"
 
 namespace platform::sdl {
@@ -24,6 +25,26 @@ TEST(Renderer, AGlowHugsTheShapeAndNotItsBox) {
 
     EXPECT_GT(brightness(glow, {400, 400 - 41}), 128);
     EXPECT_LT(brightness(glow, {400 - 42, 400 - 42}), 16);
+}
+
+/// How bright the halo of a round shape 82 units across stands, a given distance outside its rim.
+std::vector<int> haloRing(const stage::Glow& glow, const std::vector<double>& distances) {
+    support::Play play(3);
+    const auto& layers = play.clip("backbtn").symbol().layers;
+    const stage::Halo halo{
+        glow, {{.content = std::get<stage::Picture>(layers.at(0).content), .window = {-99, -99, 198, 198}}}};
+    Canvas canvas(1280, 810, drive::bakedContent());
+    const SDL_Surface& drawn = canvas.draw({{halo, stage::Affine::translation(400, 400)}});
+    std::vector<int> ring;
+    for (const double distance : distances) ring.push_back(brightness(drawn, {400, 400 - 41 - distance}));
+    return ring;
+}
+
+TEST(Renderer, ASelectionInTheFirstLevelsGlowsStrongly) {
+    // Full at the rim and still bright two units out, as a glow laid on five times over should be.
+    const std::vector<int> ring = haloRing(rooms::template_a::Level::kGlow, {1, 2});
+    EXPECT_EQ(ring[0], 255);
+    EXPECT_GE(ring[1], 160);
 }
 
 TEST(Renderer, RepaintingOnlyWhatChangedGivesTheSamePicture) {

@@ -77,6 +77,8 @@ TEST(TemplateA, OnePanelOpensAtATimeAndTheSelectionOutlivesIt) {
     play.closePanels();
     EXPECT_TRUE(play.canTap("options") && play.shows("obj3"));
     EXPECT_TRUE(play.clip("obj4").glow() && !play.clip("obj3").glow());
+    // The slot lights with its icon, or a slender item would be hard to see selected.
+    EXPECT_TRUE(play.clip("pos2").glow() && !play.clip("pos1").glow());
 }
 
 TEST(TemplateB, AWrongItemIsOnlyLetGo) {

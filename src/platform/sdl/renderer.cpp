@@ -56,6 +56,14 @@ std::vector<float> blurredAndTurned(const std::vector<float>& values, std::size_
     return result;
 }
 
+/// The radius of each of `passes` box blurs that together spread a shape as far as three blurs of radius
+/// `blur` / 2.5 pixels would: the blur sets how far a halo reaches, and more passes only smooth its fall.
+std::size_t passRadius(double blur, int passes) {
+    const double inThree = std::round(blur / 2.5);
+    const double spread = 3 * inThree * (inThree + 1) / passes;
+    return static_cast<std::size_t>(std::lround((std::sqrt(1 + 4 * spread) - 1) / 2));
+}
+
 }  // namespace
 
 void Renderer::draw(const stage::Scene& scene, const Rect& area) {
@@ -151,13 +159,14 @@ Renderer::Raster Renderer::rasterise(const stage::Halo& halo) const {
     std::vector<float> alpha;
     for (const Uint32 pixel : pixelsOf(canvas.draw(halo.shape, rect)))
         alpha.push_back(static_cast<float>(pixel >> 24) / 255);
-    const auto radius = static_cast<std::size_t>(whole(halo.glow.blur * kDensity / 2.5));
-    for (int pass = 0; pass < 6; ++pass)
+    const int passes = std::max(halo.glow.quality, 1);
+    const auto radius = passRadius(halo.glow.blur * kDensity, passes);
+    for (int pass = 0; pass < 2 * passes; ++pass)
         alpha =
             blurredAndTurned(alpha, static_cast<std::size_t>(pass % 2 == 0 ? result->w : result->h), radius);
 
     std::ranges::transform(alpha, pixelsOf(*result).begin(), [&](float value) {
-        return Uint32{channels(0, value * halo.glow.strength / 2).a} << 24 | halo.glow.colour;
+        return Uint32{channels(0, value * halo.glow.strength).a} << 24 | halo.glow.colour;
     });
     return {std::move(result), rect};
 }

@@ -5,8 +5,9 @@
 namespace rooms::template_a {
 namespace {
 
+// The slot lights with its icon: a slender icon alone casts too thin a halo to tell at a glance.
 constexpr Level::Manner kManner{
-    .bar = {stage::Gesture::Click, "prevInv", "nextInv", "phit", "nhit", Level::kGlow, false},
+    .bar = {stage::Gesture::Click, "prevInv", "nextInv", "phit", "nhit", Level::kGlow, true},
     .pickUpPrefix = "thing",
     .backButton = "bck_btn",
 };

@@ -56,7 +56,7 @@ public:
     /// The shell's, and the level's own beside it.
     void hideOptions() override;
 
-    static constexpr stage::Glow kGlow{.colour = 0xffffcc, .blur = 5, .strength = 5};
+    static constexpr stage::Glow kGlow{.colour = 0xffffcc, .blur = 5, .strength = 5, .quality = 5};
 
 private:
     void iconTapped(ItemId item) override { selectFunc(item); }

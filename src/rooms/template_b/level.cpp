@@ -14,7 +14,7 @@ constexpr Level::Manner kManner{
             "next_inv",
             "prev_hit",
             "next_hit",
-            {.colour = 0xffffff, .blur = 7, .strength = 7},
+            {.colour = 0xffffff, .blur = 7, .strength = 7, .quality = 7},
             true},
     .pickUpPrefix = "object",
     .backButton = "backbtn",
