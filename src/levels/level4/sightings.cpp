@@ -25,14 +25,17 @@ rooms::Action Sightings::see(Beast beast) const {
         if (record->seen.size() < kBeasts) return;
         // The plaques on show come alive under the player's eyes; the others wake as their views are entered.
         for (const Waiting& one : std::exchange(record->waiting, {})) {
-            if (stage::Clip* plaques = one.plaques.get()) wake(one.live, {c.level, *plaques});
+            const auto live = one.live.lock();
+            if (stage::Clip* plaques = one.plaques.get(); plaques != nullptr && live)
+                wake(*live, {c.level, *plaques});
         }
     };
 }
 
 rooms::Action Sightings::plaques(rooms::Actions live) const {
-    return [record = record_, live = std::move(live)](const rooms::Context& c) {
-        if (record->seen.size() >= kBeasts) return wake(live, c);
+    return [record = record_,
+            live = std::make_shared<const rooms::Actions>(std::move(live))](const rooms::Context& c) {
+        if (record->seen.size() >= kBeasts) return wake(*live, c);
         std::erase_if(record->waiting, [](const Waiting& one) { return one.plaques.get() == nullptr; });
         record->waiting.push_back({stage::Handle(c.self), live});
     };

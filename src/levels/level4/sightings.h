@@ -32,9 +32,11 @@ public:
     rooms::Action showOrder() const;
 
 private:
+    /// Plaques on show before the last beast has been met. The lock's own actions hold the record, so the
+    /// record holds them only weakly.
     struct Waiting {
         stage::Handle plaques;
-        rooms::Actions live;
+        std::weak_ptr<const rooms::Actions> live;
     };
     struct Record {
         std::vector<int> seen;
