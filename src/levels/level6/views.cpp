@@ -68,7 +68,7 @@ std::vector<View> views() {
         {"s3", "bg1", {leadsTo("hita2", "s23")}},
         {"s23", "s3", {as("puzzlee3", {starLock()})}},
 
-        // The hearth, and the jar and the column that its hammer breaks.
+        // The hearth, and the jar and the column that its axe breaks.
         {"s4", "bg1", {target("hitobj1")}},
         {"s5", "bg1", {target("hitobj2")}},
         {"s8", "bg1", {target("hitobj3"), leadsTo("slabzoom", "s13")}},
