@@ -16,7 +16,7 @@ template_b::Design design() {
                 .uses = uses(),
                 // Breaking the jar took the back button away, so that the papyrus could not be left in it.
                 .onPickUp = {when(taken(Item::Papyrus), {once(Flag::BackButtonReturned, {show("backbtn")})})},
-                // Nobody leaves the fire without the hammer.
+                // Nobody leaves the fire without the axe.
                 .onBack = {when(Flag::FireLit, {give(Item::Hammer)})},
                 .nextPage = "escapepage",
             },

@@ -89,6 +89,9 @@ std::vector<Restore> restores() {
         restore("vill", Flag::DoorOpened, 7),
     };
     for (const Setting& setting : kSettings) table.push_back(restore(setting.stone, setting.filled, 6));
+    // What leads on from beside it goes once there is nothing left to do there.
+    table.push_back(hiddenOnce("torchzoom", taken(Item::Torch)));
+    table.push_back(hiddenOnce("slabzoom", Flag::Openzoomsymbol));
     return table;
 }
 

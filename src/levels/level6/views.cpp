@@ -68,17 +68,17 @@ std::vector<View> views() {
         {"s3", "bg1", {leadsTo("hita2", "s23")}},
         {"s23", "s3", {as("puzzlee3", {starLock()})}},
 
-        // The hearth, and the jar and the column that its hammer breaks.
+        // The hearth, and the jar and the column that its axe breaks.
         {"s4", "bg1", {target("hitobj1")}},
         {"s5", "bg1", {target("hitobj2")}},
-        {"s8", "bg1", {target("hitobj3")}},
+        {"s8", "bg1", {target("hitobj3"), leadsTo("slabzoom", "s13")}},
 
         // The lotus casket.
         {"s43", "bg1", {leadsTo("hita1", "s7")}},
         {"s7", "s43", {as("puzzlee1", {lotusLock()})}},
 
         // The shrine, with the clue and the mummy inside it.
-        {"s11", "bg1", {target("hitobj5")}},
+        {"s11", "bg1", {target("hitobj5"), leadsTo("torchzoom", "s1"), leadsTo("slabzoom", "s13")}},
         {"s12", "s11", {}},
         {"s22", "s11", {target("hitobj8")}},
 
