@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <random>
 #include <set>
 
@@ -177,3 +178,38 @@ TEST_P(Playthrough, CannotBeJammed) {
 }
 
 }  // namespace
+
+void expectLeadsUntilDone(support::Play& play, const support::Route& route, const std::vector<Lead>& leads) {
+    std::map<std::string, stage::Point> stoodAt;
+    std::set<std::string> done;
+    const auto tryEach = [&] {
+        for (const Lead& lead : leads) {
+            SCOPED_TRACE(lead.hotSpot + " in " + lead.view +
+                         (done.contains(lead.doneBy) ? " once done" : ""));
+            play.goHome(route);
+            play.press({lead.via});
+            const std::string key = lead.view + lead.hotSpot;
+            if (!done.contains(lead.doneBy)) {
+                stoodAt[key] = play.pointOn(lead.hotSpot);
+                play.press({lead.hotSpot});
+                EXPECT_EQ(play.view(), lead.leadsTo);
+            } else {
+                EXPECT_FALSE(play.canTap(lead.hotSpot));
+                play.tap(stoodAt.at(key));
+                play.settle();
+                EXPECT_EQ(play.view(), lead.view);
+            }
+        }
+    };
+    const auto allDone = [&] {
+        return std::ranges::all_of(leads, [&](const Lead& lead) { return done.contains(lead.doneBy); });
+    };
+    tryEach();
+    for (const support::Step& step : route.steps) {
+        if (allDone()) break;
+        play.perform(route, step);
+        if (std::ranges::none_of(leads, [&](const Lead& lead) { return lead.doneBy == step.name; })) continue;
+        done.insert(step.name);
+        tryEach();
+    }
+}

@@ -139,40 +139,12 @@ TEST_F(Level5, TheTorchIsBackInItsSlotWhenTheCandleHasMelted) {
 }
 
 TEST_F(Level5, TheTorchTheCogAndThePlateLeadFromWhereverTheyAreDrawnLargeToWhereTheyAreTaken) {
-    struct Sighting {
-        std::string via, closeUp, hotSpot, takenIn, takenBy;
-    };
-    const std::vector<Sighting> sightings{
-        {"hit10", "s17", "torchzoom", "s5", "take the torch"},
-        {"hit10", "s17", "cogzoom", "s3", "take the cog"},
-        {"hit12", "s27", "torchzoom", "s5", "take the torch"},
-        {"hit14", "s34", "torchzoom", "s5", "take the torch"},
-        {"hit7", "s9", "object4", "s4", "take the plate"},
-    };
-    const Route whole = route();
-    std::map<std::string, stage::Point> stoodAt;
-    std::vector<std::string> done;
-    for (const std::string taking : {"", "take the torch", "take the cog", "take the plate"}) {
-        if (!taking.empty()) perform(taking);
-        done.push_back(taking);
-        for (const Sighting& each : sightings) {
-            SCOPED_TRACE(each.hotSpot + " in " + each.closeUp +
-                         (taking.empty() ? "" : " after we " + taking));
-            play.goHome(whole);
-            play.press({each.via});
-            const std::string key = each.closeUp + each.hotSpot;
-            if (std::ranges::count(done, each.takenBy) == 0) {
-                stoodAt[key] = play.pointOn(each.hotSpot);
-                play.press({each.hotSpot});
-                EXPECT_EQ(play.view(), each.takenIn);
-            } else {
-                EXPECT_FALSE(play.canTap(each.hotSpot));
-                play.tap(stoodAt.at(key));
-                play.settle();
-                EXPECT_EQ(play.view(), each.closeUp);
-            }
-        }
-    }
+    expectLeadsUntilDone(play, route(),
+                         {{"hit10", "s17", "torchzoom", "s5", "take the torch"},
+                          {"hit10", "s17", "cogzoom", "s3", "take the cog"},
+                          {"hit12", "s27", "torchzoom", "s5", "take the torch"},
+                          {"hit14", "s34", "torchzoom", "s5", "take the torch"},
+                          {"hit7", "s9", "object4", "s4", "take the plate"}});
 }
 
 TEST_F(Level5, TheShuttersRiseOnEvenFramesOverThreeSeconds) {

@@ -111,44 +111,10 @@ TEST_F(Treasury, TheNeighbouringViewsShowTheAlcoveAndTheDoorAsTheyWereLeft) {
 }
 
 TEST_F(Treasury, TheTorchAndTheSlabsLockLeadFromBesideThemToWhereTheyAreWorkedUntilDone) {
-    struct Sighting {
-        std::string via, closeUp, hotSpot, workedIn, doneBy;
-    };
-    const std::vector<Sighting> sightings{
-        {"hit9", "s11", "torchzoom", "s1", "take the torch"},
-        {"hit9", "s11", "slabzoom", "s13", "open the slab"},
-        {"hit7", "s8", "slabzoom", "s13", "open the slab"},
-    };
-    std::map<std::string, stage::Point> stoodAt;
-    std::set<std::string> done;
-    auto look = [&] {
-        for (const Sighting& each : sightings) {
-            SCOPED_TRACE(each.hotSpot + " in " + each.closeUp +
-                         (done.contains(each.doneBy) ? " once done" : ""));
-            goHome(route());
-            press({each.via});
-            const std::string key = each.closeUp + each.hotSpot;
-            if (!done.contains(each.doneBy)) {
-                stoodAt[key] = pointOn(each.hotSpot);
-                press({each.hotSpot});
-                EXPECT_EQ(view(), each.workedIn);
-            } else {
-                EXPECT_FALSE(canTap(each.hotSpot));
-                tap(stoodAt.at(key));
-                settle();
-                EXPECT_EQ(view(), each.closeUp);
-            }
-        }
-    };
-    look();
-    for (const auto& step : route().steps) {
-        perform(route(), step);
-        if (step.name != "take the torch" && step.name != "open the slab") continue;
-        done.insert(step.name);
-        look();
-        if (done.size() == 2) break;
-    }
-    EXPECT_EQ(done.size(), 2U);
+    expectLeadsUntilDone(*this, route(),
+                         {{"hit9", "s11", "torchzoom", "s1", "take the torch"},
+                          {"hit9", "s11", "slabzoom", "s13", "open the slab"},
+                          {"hit7", "s8", "slabzoom", "s13", "open the slab"}});
 }
 
 TEST_F(Treasury, TheFanAndTheVeilStayAsideOnceTheirCluesHaveBeenSeen) {
