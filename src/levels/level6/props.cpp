@@ -66,32 +66,30 @@ std::vector<Prop> props() {
 
 std::vector<Restore> restores() {
     std::vector<Restore> table{
-        restore("firestick", Flag::FireLit, 4),    restore("pots", Flag::JarBroken, 4),
-        restore("piller", Flag::PlasterBroken, 9),
+        restore("firestick", Flag::FireLit, 4),       restore("pots", Flag::JarBroken, 4),
+        restore("piller", Flag::PlasterBroken, 9),    hiddenOnce("torchzoom", taken(Item::Torch)),
 
-        restore("chartFan", Flag::ChartSeen, 2),   restore("stelaVeil", Flag::StelaSeen, 2),
+        restore("chartFan", Flag::ChartSeen, 2),      restore("stelaVeil", Flag::StelaSeen, 2),
 
-        hiddenOnce("hita1", Flag::Opensymbol),     restore("handlecup", Flag::Opensymbol, 2),
+        hiddenOnce("hita1", Flag::Opensymbol),        restore("handlecup", Flag::Opensymbol, 2),
 
-        restore("hitknife", Flag::StrapsCut, 7),   restore("hitknife", Flag::CoffinOpened, 8),
+        restore("hitknife", Flag::StrapsCut, 7),      restore("hitknife", Flag::CoffinOpened, 8),
         restore("mummy", Flag::ScarabSet, 4),
 
-        hiddenOnce("hit10", Flag::Openzoomsymbol), hiddenOnce("wall2", Flag::Openzoomsymbol),
-        hiddenOnce("jet2", Flag::Openzoomsymbol),  hiddenOnce("jet3", Flag::Openzoomsymbol),
-        restore("bottles", allStonesSet(), 2),     restore("chaincup", Flag::CageRaised, 3),
+        hiddenOnce("hit10", Flag::Openzoomsymbol),    hiddenOnce("wall2", Flag::Openzoomsymbol),
+        hiddenOnce("jet2", Flag::Openzoomsymbol),     hiddenOnce("jet3", Flag::Openzoomsymbol),
+        hiddenOnce("slabzoom", Flag::Openzoomsymbol), restore("bottles", allStonesSet(), 2),
+        restore("chaincup", Flag::CageRaised, 3),
 
-        hiddenOnce("hita3", Flag::Opentoys),       restore("toys", Flag::CatReturned, 2),
+        hiddenOnce("hita3", Flag::Opentoys),          restore("toys", Flag::CatReturned, 2),
         restore("toys", Flag::Opentoys, 3),
 
-        hiddenOnce("hita2", Flag::Openstar),       restore("starpuz", Flag::Openstar, 2),
-        restore("button1", Flag::StarPressed, 3),  hiddenOnce("wall1", Flag::StarPressed),
-        hiddenOnce("jet1", Flag::StarPressed),     restore("vill", Flag::SunSet, 2),
+        hiddenOnce("hita2", Flag::Openstar),          restore("starpuz", Flag::Openstar, 2),
+        restore("button1", Flag::StarPressed, 3),     hiddenOnce("wall1", Flag::StarPressed),
+        hiddenOnce("jet1", Flag::StarPressed),        restore("vill", Flag::SunSet, 2),
         restore("vill", Flag::DoorOpened, 7),
     };
     for (const Setting& setting : kSettings) table.push_back(restore(setting.stone, setting.filled, 6));
-    // What leads on from beside it goes once there is nothing left to do there.
-    table.push_back(hiddenOnce("torchzoom", taken(Item::Torch)));
-    table.push_back(hiddenOnce("slabzoom", Flag::Openzoomsymbol));
     return table;
 }
 
